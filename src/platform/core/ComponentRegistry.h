@@ -1,0 +1,149 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "platform/core/Component.h"
+#include "platform/core/DisplayObject.h"
+#include "platform/core/Signal.h"
+#include "platform/core/TypeName.h"
+#include "platform/core/Value.h"
+
+namespace engine {
+
+// What stage files may say about one component type: its settable fields, the operations a
+// binding may call, and the events a binding may listen to. Each type registers once.
+struct ComponentType {
+  // A field set from its text; an object reference is given the resolved object instead.
+  struct Field {
+    std::string typeName;
+    bool isReference = false;
+    std::function<bool(std::string_view)> check;  // is the text of the field's form?
+    // Returns false when the text is not of the field's form.
+    std::function<bool(Component&, std::string_view)> setText;
+    std::function<void(Component&, DisplayObject*)> setReference;
+  };
+  struct Operation {
+    std::string argumentType;  // empty: no argument
+    // Returns false when the value does not convert to the argument.
+    std::function<bool(Component&, const Value&)> call;
+    std::function<std::optional<Value>(std::string_view)> parseArgument;
+  };
+  struct Event {
+    std::string valueType;  // what each emission carries; empty: nothing
+    std::function<void(Component&, std::function<void(const Value&)>)> listen;
+  };
+
+  std::string name;
+  std::function<std::unique_ptr<Component>()> make;
+  std::map<std::string, Field, std::less<>> fields;
+  std::map<std::string, Operation, std::less<>> operations;
+  std::map<std::string, Event, std::less<>> events;
+};
+
+template <class T>
+class ComponentTypeBuilder;
+
+class ComponentRegistry {
+ public:
+  static ComponentRegistry& instance();
+
+  template <class T>
+  ComponentTypeBuilder<T> define(std::string name = typeNameOf<T>());
+  const ComponentType* find(std::string_view name) const;
+  // Makes a component of a registered type on the object (nullptr when unknown).
+  Component* add(DisplayObject& object, std::string_view typeName) const;
+
+ private:
+  std::map<std::string, ComponentType, std::less<>> types_;
+};
+
+template <class T>
+class ComponentTypeBuilder {
+ public:
+  explicit ComponentTypeBuilder(ComponentType& type) : type_(type) {}
+
+  template <class F>
+  ComponentTypeBuilder& field(const std::string& name, F T::*member) {
+    ComponentType::Field f;
+    if constexpr (std::is_same_v<F, ObjectRef>) {
+      f.typeName = "object";
+      f.isReference = true;
+      f.setReference = [member](Component& c, DisplayObject* o) { static_cast<T&>(c).*member = ObjectRef(o); };
+    } else {
+      f.typeName = std::string(ValueTraits<F>::name);
+      f.check = [](std::string_view text) { return ValueTraits<F>::parse(text).has_value(); };
+      f.setText = [member](Component& c, std::string_view text) {
+        auto v = ValueTraits<F>::parse(text);
+        if (!v) return false;
+        static_cast<T&>(c).*member = *v;
+        return true;
+      };
+    }
+    type_.fields[name] = std::move(f);
+    return *this;
+  }
+
+  ComponentTypeBuilder& operation(const std::string& name, void (T::*op)()) {
+    ComponentType::Operation o;
+    o.call = [op](Component& c, const Value&) {
+      (static_cast<T&>(c).*op)();
+      return true;
+    };
+    type_.operations[name] = std::move(o);
+    return *this;
+  }
+
+  template <class A>
+  ComponentTypeBuilder& operation(const std::string& name, void (T::*op)(A)) {
+    using Arg = std::decay_t<A>;
+    ComponentType::Operation o;
+    o.argumentType = std::string(ValueTraits<Arg>::name);
+    o.call = [op](Component& c, const Value& v) {
+      auto a = valueAs<Arg>(v);
+      if (!a) return false;
+      (static_cast<T&>(c).*op)(*a);
+      return true;
+    };
+    o.parseArgument = [](std::string_view text) -> std::optional<Value> {
+      auto a = ValueTraits<Arg>::parse(text);
+      if (!a) return std::nullopt;
+      return Value(*a);
+    };
+    type_.operations[name] = std::move(o);
+    return *this;
+  }
+
+  template <class... Args>
+  ComponentTypeBuilder& event(const std::string& name, Signal<Args...> T::*member) {
+    static_assert(sizeof...(Args) <= 1, "a bindable event carries at most one value");
+    ComponentType::Event e;
+    if constexpr (sizeof...(Args) == 1) e.valueType = std::string(ValueTraits<std::decay_t<Args>...>::name);
+    e.listen = [member](Component& c, std::function<void(const Value&)> fn) {
+      (static_cast<T&>(c).*member).addFileListener([fn](Args... args) {
+        if constexpr (sizeof...(Args) == 0) fn(Value{});
+        else fn(Value(args...));
+      });
+    };
+    type_.events[name] = std::move(e);
+    return *this;
+  }
+
+ private:
+  ComponentType& type_;
+};
+
+template <class T>
+ComponentTypeBuilder<T> ComponentRegistry::define(std::string name) {
+  static_assert(std::is_base_of_v<Component, T>);
+  ComponentType& t = types_[name];
+  t.name = name;
+  t.make = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+  return ComponentTypeBuilder<T>(t);
+}
+
+}  // namespace engine

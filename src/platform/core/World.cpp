@@ -1,0 +1,357 @@
+#include "platform/core/World.h"
+
+#include <algorithm>
+
+#include "platform/core/Containment.h"
+
+namespace engine {
+namespace {
+
+World* g_current = nullptr;
+// Headless runs start their local clock here, so runs are reproducible.
+constexpr double kVirtualEpoch = 1798761600.0;
+// A chain of set-ups that keeps making new components is cut here and goes on next frame.
+constexpr int kMaxSetUpRounds = 100;
+constexpr double kTimeEpsilon = 1e-6;
+
+void visitFrom(DisplayObject& o, bool includeInactive, const std::function<bool(DisplayObject&)>& fn, bool& go) {
+  if (!go) return;
+  if (!includeInactive && (!o.activeSelf() || o.destroying())) return;
+  if (!fn(o)) {
+    go = false;
+    return;
+  }
+  for (std::size_t i = 0; i < o.childCount() && go; ++i) visitFrom(o.child(i), includeInactive, fn, go);
+}
+
+template <class T>
+void pruneDead(std::vector<Weak<T>>& list) {
+  std::erase_if(list, [](const Weak<T>& w) { return !w; });
+}
+
+}  // namespace
+
+World::World() : previous_(g_current) { g_current = this; }
+
+World::~World() {
+  visit(true, [](DisplayObject& o) {
+    for (const auto& c : o.components()) {
+      c->stopAllRoutines();
+      if (c->createdDone_) contain(c->describe() + " destroyed", [&] { c->destroyed(); });
+    }
+    return true;
+  });
+  roots_.clear();
+  if (g_current == this) g_current = previous_;
+}
+
+World& World::current() {
+  if (g_current == nullptr) throw Failure("no world is running");
+  return *g_current;
+}
+
+World* World::currentOrNull() { return g_current; }
+
+ResourceStore& World::store() const {
+  if (store_ == nullptr) throw Failure("no resource store");
+  return *store_;
+}
+
+Preferences& World::preferences() const {
+  if (prefs_ == nullptr) throw Failure("no preference store");
+  return *prefs_;
+}
+
+SystemServices& World::system() const {
+  if (system_ == nullptr) throw Failure("no system services");
+  return *system_;
+}
+
+double World::localClock() const { return localClock_ ? localClock_() : kVirtualEpoch + time_; }
+
+// ---- objects ----
+
+DisplayObject& World::createRoot(std::string name) {
+  addRoot(std::make_unique<DisplayObject>(*this, std::move(name)));
+  return *roots_.back();
+}
+
+void World::addRoot(std::unique_ptr<DisplayObject> o) { roots_.push_back(std::move(o)); }
+
+std::unique_ptr<DisplayObject> World::takeRoot(DisplayObject& o) {
+  auto it = std::find_if(roots_.begin(), roots_.end(), [&](const auto& r) { return r.get() == &o; });
+  if (it == roots_.end()) throw Failure("'" + o.name() + "' is not a root");
+  auto self = std::move(*it);
+  roots_.erase(it);
+  return self;
+}
+
+void World::visit(bool includeInactive, const std::function<bool(DisplayObject&)>& fn) const {
+  bool go = true;
+  for (std::size_t i = 0; i < roots_.size() && go; ++i) visitFrom(*roots_[i], includeInactive, fn, go);
+}
+
+DisplayObject* World::find(std::string_view name) const {
+  DisplayObject* found = nullptr;
+  visit(false, [&](DisplayObject& o) {
+    if (o.name() == name) found = &o;
+    return found == nullptr;
+  });
+  return found;
+}
+
+DisplayObject& World::require(std::string_view name) const {
+  if (DisplayObject* o = find(name)) return *o;
+  throw Failure("no active object named '" + std::string(name) + "'");
+}
+
+DisplayObject* World::findWithTag(std::string_view tag) const {
+  DisplayObject* found = nullptr;
+  visit(false, [&](DisplayObject& o) {
+    if (o.hasTag(tag)) found = &o;
+    return found == nullptr;
+  });
+  return found;
+}
+
+std::vector<DisplayObject*> World::findAllWithTag(std::string_view tag) const {
+  std::vector<DisplayObject*> out;
+  visit(false, [&](DisplayObject& o) {
+    if (o.hasTag(tag)) out.push_back(&o);
+    return true;
+  });
+  return out;
+}
+
+std::vector<DisplayObject*> World::everything() const {
+  std::vector<DisplayObject*> out;
+  visit(true, [&](DisplayObject& o) {
+    out.push_back(&o);
+    return true;
+  });
+  return out;
+}
+
+void World::destroy(DisplayObject& object) {
+  if (object.destroying_) return;
+  std::function<void(DisplayObject&)> mark = [&](DisplayObject& o) {
+    o.destroying_ = true;
+    for (auto& c : o.components_) c->destroying_ = true;
+    for (auto& ch : o.children_) mark(*ch);
+  };
+  mark(object);
+  doomedObjects_.push_back(object.ref());
+}
+
+void World::destroy(Component& component) {
+  if (component.destroying_) return;
+  component.destroying_ = true;
+  doomedComponents_.push_back(Weak<Component>(&component));
+}
+
+// ---- components ----
+
+World::CreationBatch::CreationBatch(World& world) : world_(world) { ++world_.batchDepth_; }
+
+World::CreationBatch::~CreationBatch() {
+  if (--world_.batchDepth_ > 0) return;
+  auto batch = std::move(world_.batched_);
+  world_.batched_.clear();
+  for (auto& w : batch)
+    if (Component* c = w.get(); c != nullptr && !c->createdDone_ && c->object().activeInHierarchy())
+      world_.createComponent(*c);
+}
+
+void World::componentAttached(Component& c) {
+  if (batchDepth_ > 0) {
+    batched_.push_back(Weak<Component>(&c));
+  } else if (c.object().activeInHierarchy()) {
+    createComponent(c);
+  }
+}
+
+void World::createComponent(Component& c) {
+  c.createdDone_ = true;
+  contain(c.describe() + " created", [&] { c.created(); });
+  if (!c.setUpQueued_) {
+    c.setUpQueued_ = true;
+    pendingSetUps_.push_back(Weak<Component>(&c));
+  }
+}
+
+void World::objectBecameActive(DisplayObject& o) {
+  if (batchDepth_ > 0) return;  // the batch creates what is active when it closes
+  std::vector<Component*> fresh;
+  bool go = true;
+  visitFrom(o, false, [&](DisplayObject& d) {
+    for (auto& c : d.components_)
+      if (!c->createdDone_ && !c->destroying_) fresh.push_back(c.get());
+    return true;
+  }, go);
+  for (Component* c : fresh)
+    if (!c->createdDone_) createComponent(*c);
+}
+
+void World::routineStarted(Component& c) {
+  const Weak<Component> w(&c);
+  if (std::find(withRoutines_.begin(), withRoutines_.end(), w) == withRoutines_.end()) withRoutines_.push_back(w);
+}
+
+// ---- stages ----
+
+void World::loadStage(std::string name) { pendingStage_ = std::move(name); }
+
+void World::markPersistent(DisplayObject& object) {
+  const Handle root = object.root().handle();
+  if (std::find(persistentRoots_.begin(), persistentRoots_.end(), root) == persistentRoots_.end())
+    persistentRoots_.push_back(root);
+}
+
+bool World::isPersistent(const DisplayObject& object) const {
+  const DisplayObject* o = &object;
+  while (o->parent() != nullptr) o = o->parent();
+  return std::find(persistentRoots_.begin(), persistentRoots_.end(), o->handle()) != persistentRoots_.end();
+}
+
+DisplayObject& World::instantiate(std::string_view templatePath) {
+  if (assets_ == nullptr) throw Failure("no templates available");
+  CreationBatch batch(*this);
+  return assets_->instantiate(*this, templatePath);
+}
+
+void World::performStageLoad() {
+  if (!pendingStage_) return;
+  const std::string name = std::move(*pendingStage_);
+  pendingStage_.reset();
+  // An unknown stage leaves the current one in place.
+  if (assets_ == nullptr || !assets_->hasStage(name)) {
+    log("No stage named '" + name + "'");
+    return;
+  }
+  // Leave the old stage completely before the new one is made.
+  std::vector<ObjectRef> leaving;
+  for (const auto& r : roots_)
+    if (!isPersistent(*r)) leaving.push_back(r->ref());
+  for (auto& w : leaving)
+    if (DisplayObject* o = w.get()) destroy(*o);
+  sweepDestroyed();
+  std::erase_if(persistentRoots_, [](Handle h) { return HandleTable::instance().object(h) == nullptr; });
+  activeStage_ = name;
+  CreationBatch batch(*this);
+  contain("stage '" + name + "'", [&] { assets_->buildStage(*this, name); });
+}
+
+// ---- the frame ----
+
+void World::frame(double dt, const RawInput& raw) {
+  ++frameCount_;
+  deltaTime_ = dt;
+  time_ += dt;
+  input_.update(raw);
+  runPendingSetUps();
+  for (FrameSystem* s : systems_) contain("layout", [&] { s->afterSetUps(*this); });
+  for (FrameSystem* s : systems_) contain("input dispatch", [&] { s->dispatchInput(*this); });
+
+  collectTicking(scratch_);
+  for (Component* c : scratch_)
+    if (!c->destroying_ && c->object().activeInHierarchy()) contain(c->describe() + " tick", [&] { c->tick(); });
+  runRoutines(false);
+  collectTicking(scratch_);
+  for (Component* c : scratch_)
+    if (!c->destroying_ && c->object().activeInHierarchy())
+      contain(c->describe() + " late tick", [&] { c->lateTick(); });
+
+  for (FrameSystem* s : systems_) contain("layout", [&] { s->beforeDraw(*this); });
+  for (FrameSystem* s : systems_) contain("drawing", [&] { s->draw(*this); });
+  inEndOfFrame_ = true;
+  runRoutines(true);
+  inEndOfFrame_ = false;
+  sweepDestroyed();
+  performStageLoad();
+}
+
+void World::runPendingSetUps() {
+  for (int round = 0; round < kMaxSetUpRounds && !pendingSetUps_.empty(); ++round) {
+    auto batch = std::move(pendingSetUps_);
+    pendingSetUps_.clear();
+    pruneDead(batch);
+    std::stable_sort(batch.begin(), batch.end(),
+                     [](const auto& a, const auto& b) { return a->setUpOrder < b->setUpOrder; });
+    std::vector<Weak<Component>> waiting;
+    for (auto& w : batch) {
+      Component* c = w.get();
+      if (c == nullptr || c->destroying_ || c->setUpDone_) continue;
+      if (!c->object().activeInHierarchy()) {
+        waiting.push_back(w);
+        continue;
+      }
+      c->setUpDone_ = true;
+      contain(c->describe() + " set-up", [&] { c->setUp(); });
+    }
+    const bool madeMore = !pendingSetUps_.empty();
+    pendingSetUps_.insert(pendingSetUps_.begin(), waiting.begin(), waiting.end());
+    if (!madeMore) break;
+  }
+}
+
+void World::collectTicking(std::vector<Component*>& out) const {
+  out.clear();
+  visit(false, [&](DisplayObject& o) {
+    for (const auto& c : o.components_)
+      if (c->setUpDone_ && !c->destroying_) out.push_back(c.get());
+    return true;
+  });
+}
+
+void World::runRoutines(bool endOfFrame) {
+  const auto owners = withRoutines_;
+  for (const auto& w : owners) {
+    Component* c = w.get();
+    if (c == nullptr) continue;
+    for (std::size_t i = 0; i < c->routines_.size(); ++i) {
+      Component::RunningRoutine& r = *c->routines_[i];
+      if (r.cancelled || r.routine.done() || frameCount_ < r.notBeforeFrame) continue;
+      const WaitKind kind = r.routine.promise().wait;
+      if ((kind == WaitKind::EndOfFrame) != endOfFrame) continue;
+      if (kind == WaitKind::Seconds && time_ + kTimeEpsilon < r.wakeTime) continue;
+      c->stepRoutine(r);
+    }
+    c->pruneRoutines();
+  }
+  std::erase_if(withRoutines_, [](const Weak<Component>& w) { return !w || w->routines_.empty(); });
+}
+
+void World::destroyNow(DisplayObject& o) {
+  std::vector<Component*> dying;
+  bool go = true;
+  visitFrom(o, true, [&](DisplayObject& d) {
+    for (auto& c : d.components_) dying.push_back(c.get());
+    return true;
+  }, go);
+  for (Component* c : dying) {
+    c->stopAllRoutines();
+    if (c->createdDone_) contain(c->describe() + " destroyed", [&] { c->destroyed(); });
+  }
+  auto gone = o.detach();
+}
+
+void World::sweepDestroyed() {
+  while (!doomedComponents_.empty() || !doomedObjects_.empty()) {
+    auto components = std::move(doomedComponents_);
+    doomedComponents_.clear();
+    for (auto& w : components) {
+      Component* c = w.get();
+      if (c == nullptr) continue;
+      c->stopAllRoutines();
+      if (c->createdDone_) contain(c->describe() + " destroyed", [&] { c->destroyed(); });
+      auto& list = c->object().components_;
+      std::erase_if(list, [&](const auto& p) { return p.get() == c; });
+    }
+    auto objects = std::move(doomedObjects_);
+    doomedObjects_.clear();
+    for (auto& w : objects)
+      if (DisplayObject* o = w.get()) destroyNow(*o);
+  }
+}
+
+}  // namespace engine

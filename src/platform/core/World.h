@@ -1,0 +1,182 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/DisplayObject.h"
+#include "platform/core/Weak.h"
+#include "platform/io/Input.h"
+
+namespace engine {
+
+class World;
+class ResourceStore;
+class Preferences;
+class SystemServices;
+
+// Where stages and templates come from (the stage and template files of the resource store).
+class AssetSource {
+ public:
+  virtual ~AssetSource() = default;
+  virtual bool hasStage(std::string_view name) const = 0;
+  // Builds the objects of the named stage as new roots; throws Failure when it cannot.
+  virtual void buildStage(World& world, std::string_view name) = 0;
+  // Builds a fresh instance of the template as a new root; throws Failure when it is missing.
+  virtual DisplayObject& instantiate(World& world, std::string_view path) = 0;
+};
+
+// A part of the frame that is not a component: layout, pointer dispatch, drawing.
+class FrameSystem {
+ public:
+  virtual ~FrameSystem() = default;
+  virtual void afterSetUps(World&) {}    // once pending set-ups have run
+  virtual void dispatchInput(World&) {}  // pointer and click events
+  virtual void beforeDraw(World&) {}     // after the late frame ticks
+  virtual void draw(World&) {}
+};
+
+// The loaded stages, the frame loop and the stage manager. One world is current at a time; the
+// system's class-level code reaches it through World::current().
+//
+// Frame order: input is read; pending set-ups run; pointer events are dispatched; frame ticks;
+// routines waiting for time or the next frame resume; late frame ticks; drawing; routines waiting
+// for the end of the frame resume; destroyed objects go; a requested stage load happens last.
+//
+// Find order: depth first, parent before children, children in index order, roots in the order
+// they were made (persistent roots first, as they were loaded earlier). Only active objects are
+// found, except by the *Everything* calls that tools use.
+class World {
+ public:
+  World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+  ~World();
+
+  static World& current();  // throws Failure when no world exists
+  static World* currentOrNull();
+
+  // Services, set by the app before the first frame. Missing ones are a failure when asked for.
+  void setAssets(AssetSource* assets) { assets_ = assets; }
+  void setStore(ResourceStore* store) { store_ = store; }
+  void setPreferences(Preferences* prefs) { prefs_ = prefs; }
+  void setSystem(SystemServices* system) { system_ = system; }
+  void addSystem(FrameSystem* system) { systems_.push_back(system); }
+  ResourceStore& store() const;
+  Preferences& preferences() const;
+  SystemServices& system() const;
+  bool hasStore() const { return store_ != nullptr; }
+
+  // Screen in pixels; root interface objects are placed in it.
+  Vector2 screenSize() const { return screenSize_; }
+  void setScreenSize(Vector2 size) { screenSize_ = size; }
+
+  // Runs one frame of dt seconds with the given raw input.
+  void frame(double dt, const RawInput& raw = {});
+  std::uint64_t frameCount() const { return frameCount_; }
+  double time() const { return time_; }
+  float deltaTime() const { return static_cast<float>(deltaTime_); }
+  // Seconds since the epoch: real in the window, frame time plus a fixed start when headless.
+  double localClock() const;
+  void setLocalClock(std::function<double()> clock) { localClock_ = std::move(clock); }
+  InputState& input() { return input_; }
+  const InputState& input() const { return input_; }
+
+  // Objects.
+  DisplayObject& createRoot(std::string name);
+  DisplayObject* find(std::string_view name) const;
+  DisplayObject& require(std::string_view name) const;  // throws Failure when not found
+  DisplayObject* findWithTag(std::string_view tag) const;
+  std::vector<DisplayObject*> findAllWithTag(std::string_view tag) const;
+  template <class T>
+  T* findFirst() const {
+    T* found = nullptr;
+    visit(false, [&](DisplayObject& o) {
+      if (found == nullptr) found = o.tryGet<T>();
+      return found == nullptr;
+    });
+    return found;
+  }
+  // Every object, inactive ones included, in find order.
+  std::vector<DisplayObject*> everything() const;
+  const std::vector<std::unique_ptr<DisplayObject>>& roots() const { return roots_; }
+  // Visits objects in find order while fn returns true; inactive subtrees only when asked.
+  void visit(bool includeInactive, const std::function<bool(DisplayObject&)>& fn) const;
+
+  // Destruction happens at the end of the frame; until then the object is still there.
+  void destroy(DisplayObject& object);
+  void destroy(Component& component);
+
+  // Stages and templates.
+  void loadStage(std::string name);  // takes effect after the current frame
+  const std::string& activeStage() const { return activeStage_; }
+  std::optional<std::string> pendingStage() const { return pendingStage_; }
+  void markPersistent(DisplayObject& object);  // marks the object's root
+  bool isPersistent(const DisplayObject& object) const;
+  DisplayObject& instantiate(std::string_view templatePath);
+
+  // While a batch is open, components attached to objects are not created yet; closing the
+  // batch creates them in attach order. Builders open one so fields are set before creation.
+  class CreationBatch {
+   public:
+    explicit CreationBatch(World& world);
+    ~CreationBatch();
+    CreationBatch(const CreationBatch&) = delete;
+    CreationBatch& operator=(const CreationBatch&) = delete;
+
+   private:
+    World& world_;
+  };
+
+ private:
+  friend class DisplayObject;
+  friend class Component;
+
+  void componentAttached(Component& c);
+  void createComponent(Component& c);
+  void objectBecameActive(DisplayObject& o);
+  void objectAdopted(DisplayObject& o);
+  std::unique_ptr<DisplayObject> takeRoot(DisplayObject& o);
+  void addRoot(std::unique_ptr<DisplayObject> o);
+  void routineStarted(Component& c);
+
+  void runPendingSetUps();
+  void collectTicking(std::vector<Component*>& out) const;
+  void runRoutines(bool endOfFrame);
+  void sweepDestroyed();
+  void performStageLoad();
+  void destroyNow(DisplayObject& o);
+
+  AssetSource* assets_ = nullptr;
+  ResourceStore* store_ = nullptr;
+  Preferences* prefs_ = nullptr;
+  SystemServices* system_ = nullptr;
+  std::vector<FrameSystem*> systems_;
+
+  std::vector<std::unique_ptr<DisplayObject>> roots_;
+  std::vector<Handle> persistentRoots_;
+  std::string activeStage_;
+  std::optional<std::string> pendingStage_;
+
+  std::vector<Weak<Component>> pendingSetUps_;
+  std::vector<Weak<Component>> withRoutines_;
+  std::vector<ObjectRef> doomedObjects_;
+  std::vector<Weak<Component>> doomedComponents_;
+  int batchDepth_ = 0;
+  std::vector<Weak<Component>> batched_;
+  std::vector<Component*> scratch_;
+
+  Vector2 screenSize_{1080, 1920};
+  std::uint64_t frameCount_ = 0;
+  double time_ = 0;
+  double deltaTime_ = 0;
+  bool inEndOfFrame_ = false;
+  std::function<double()> localClock_;
+  InputState input_;
+  World* previous_ = nullptr;
+};
+
+}  // namespace engine

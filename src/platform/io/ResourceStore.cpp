@@ -1,0 +1,90 @@
+#include "platform/io/ResourceStore.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+std::string_view kindName(ResourceKind kind) {
+  switch (kind) {
+    case ResourceKind::Text: return "text document";
+    case ResourceKind::Template: return "template";
+    case ResourceKind::Stage: return "stage";
+    case ResourceKind::Picture: return "picture";
+    case ResourceKind::Sound: return "sound";
+    case ResourceKind::Clip: return "clip";
+    case ResourceKind::Model: return "model";
+  }
+  return "resource";
+}
+
+const std::vector<std::string_view>& ResourceStore::extensions(ResourceKind kind) {
+  static const std::vector<std::string_view> text{".xml", ".txt"};
+  static const std::vector<std::string_view> templ{".template"};
+  static const std::vector<std::string_view> stage{".stage"};
+  static const std::vector<std::string_view> picture{".png", ".jpg", ".jpeg", ".webp"};
+  static const std::vector<std::string_view> sound{".ogg", ".wav", ".mp3", ".flac", ".m4a"};
+  static const std::vector<std::string_view> clip{".mp4", ".webm", ".mkv", ".mov", ".ogv"};
+  static const std::vector<std::string_view> model{".gltf", ".glb"};
+  switch (kind) {
+    case ResourceKind::Text: return text;
+    case ResourceKind::Template: return templ;
+    case ResourceKind::Stage: return stage;
+    case ResourceKind::Picture: return picture;
+    case ResourceKind::Sound: return sound;
+    case ResourceKind::Clip: return clip;
+    case ResourceKind::Model: return model;
+  }
+  return text;
+}
+
+void ResourceStore::addRoot(fs::path root) { roots_.push_back(std::move(root)); }
+
+bool ResourceStore::isSafePath(std::string_view path) {
+  if (path.empty() || path.front() == '/') return false;
+  if (path.find('\0') != std::string_view::npos || path.find('\\') != std::string_view::npos) return false;
+  if (path.size() >= 2 && path[1] == ':') return false;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    const std::size_t end = std::min(path.find('/', start), path.size());
+    const std::string_view part = path.substr(start, end - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+std::optional<fs::path> ResourceStore::locate(std::string_view path, ResourceKind kind) const {
+  if (!isSafePath(path)) return std::nullopt;
+  for (const auto& root : roots_) {
+    std::error_code ec;
+    const fs::path canonicalRoot = fs::weakly_canonical(root, ec);
+    if (ec) continue;
+    for (std::string_view ext : extensions(kind)) {
+      fs::path candidate = root / (std::string(path) + std::string(ext));
+      if (!fs::is_regular_file(candidate, ec)) continue;
+      // A link inside the root must not lead out of it.
+      const fs::path real = fs::canonical(candidate, ec);
+      if (ec) continue;
+      const auto rel = real.lexically_relative(canonicalRoot);
+      if (rel.empty() || *rel.begin() == "..") continue;
+      return candidate;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> ResourceStore::read(std::string_view path, ResourceKind kind) const {
+  const auto file = locate(path, kind);
+  if (!file) return std::nullopt;
+  std::ifstream in(*file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return bytes.str();
+}
+
+}  // namespace engine

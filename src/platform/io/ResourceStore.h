@@ -1,0 +1,37 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class ResourceKind { Text, Template, Stage, Picture, Sound, Clip, Model };
+
+std::string_view kindName(ResourceKind kind);
+
+// Read-only resources by path without extension, found by kind in layered folder roots: the
+// first root added wins (the author's content folder goes before the app's own resources).
+// A file of another kind at the path counts as missing.
+class ResourceStore {
+ public:
+  void addRoot(std::filesystem::path root);
+  const std::vector<std::filesystem::path>& roots() const { return roots_; }
+
+  // A path that would leave its root (empty, absolute, "..", NUL, backslash, drive letter) is
+  // refused: it is never opened.
+  static bool isSafePath(std::string_view path);
+  static const std::vector<std::string_view>& extensions(ResourceKind kind);
+
+  std::optional<std::filesystem::path> locate(std::string_view path, ResourceKind kind) const;
+  bool exists(std::string_view path, ResourceKind kind) const { return locate(path, kind).has_value(); }
+  // The bytes of the resource, or none when it is missing or unreadable.
+  std::optional<std::string> read(std::string_view path, ResourceKind kind) const;
+  std::optional<std::string> readText(std::string_view path) const { return read(path, ResourceKind::Text); }
+
+ private:
+  std::vector<std::filesystem::path> roots_;
+};
+
+}  // namespace engine

@@ -1,0 +1,353 @@
+#include "platform/io/StageFile.h"
+
+#include <functional>
+#include <unordered_map>
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/World.h"
+#include "platform/io/XmlTree.h"
+
+namespace engine {
+
+inline const std::string& pathName(const ObjectSpec& s) { return s.name; }
+inline const std::vector<std::unique_ptr<ObjectSpec>>& pathChildren(const ObjectSpec& s) { return s.children; }
+inline const std::string& pathName(const DisplayObject& o) { return o.name(); }
+inline const std::vector<std::unique_ptr<DisplayObject>>& pathChildren(const DisplayObject& o) { return o.children(); }
+
+}  // namespace engine
+
+#include "platform/io/ObjectPath.h"
+
+namespace engine {
+
+std::unique_ptr<ObjectSpec> ObjectSpec::clone() const {
+  auto c = std::make_unique<ObjectSpec>();
+  c->name = name;
+  c->tag = tag;
+  c->active = active;
+  c->rect = rect;
+  c->rectTransform = rectTransform;
+  c->localPosition = localPosition;
+  c->rotation = rotation;
+  c->scale = scale;
+  c->components = components;
+  for (const auto& ch : children) c->children.push_back(ch->clone());
+  c->templateRoot = templateRoot;
+  c->line = line;
+  return c;
+}
+
+namespace {
+
+struct AnchorPreset {
+  std::string_view name;
+  Vector2 min, max;
+};
+constexpr AnchorPreset kAnchorPresets[] = {
+    {"stretch", {0, 0}, {1, 1}},   {"top", {0, 1}, {1, 1}},       {"bottom", {0, 0}, {1, 0}},
+    {"left", {0, 0}, {0, 1}},      {"right", {1, 0}, {1, 1}},     {"center", {0.5f, 0.5f}, {0.5f, 0.5f}},
+    {"top-left", {0, 1}, {0, 1}},  {"top-right", {1, 1}, {1, 1}}, {"bottom-left", {0, 0}, {0, 0}},
+    {"bottom-right", {1, 0}, {1, 0}},
+};
+
+class Parser {
+ public:
+  Parser(const std::string& file, const TemplateLookup& templates) : file_(file), templates_(templates) {}
+
+  [[noreturn]] void fail(const XmlElement& e, const std::string& what) const {
+    throw DataFileError(file_, e.line, e.column, what);
+  }
+
+  template <class T>
+  T parsed(const XmlElement& e, std::string_view key, std::string_view text) const {
+    auto v = ValueTraits<T>::parse(text);
+    if (!v)
+      fail(e, "attribute '" + std::string(key) + "' must be a " + std::string(ValueTraits<T>::name) + ", not '" +
+                  std::string(text) + "'");
+    return *v;
+  }
+
+  // Object attributes; rectangle fields are applied in a fixed order so offsets see the anchors.
+  void applyObjectAttributes(ObjectSpec& o, const XmlElement& e, bool allowName) const {
+    static const std::vector<std::string_view> order{"anchors", "anchorMin", "anchorMax", "pivot", "size",
+                                                     "position", "offsetMin", "offsetMax"};
+    for (const auto& [key, value] : e.attributes) {
+      if (key == "name" && allowName) o.name = value;
+      else if (key == "tag") o.tag = value;
+      else if (key == "active") o.active = parsed<bool>(e, key, value);
+      else if (key == "rect") o.rect = parsed<bool>(e, key, value);
+      else if (key == "localPosition") o.localPosition = parsed<Vector3>(e, key, value);
+      else if (key == "rotation") o.rotation = parsed<Vector3>(e, key, value);
+      else if (key == "scale") o.scale = parsed<Vector3>(e, key, value);
+      else if (key == "template" && !allowName) continue;
+      else if (std::find(order.begin(), order.end(), key) == order.end())
+        fail(e, "unknown attribute '" + key + "' on " + e.name);
+    }
+    RectTransform& r = o.rectTransform;
+    bool any = false;
+    for (std::string_view key : order) {
+      const std::string* v = e.attribute(key);
+      if (v == nullptr) continue;
+      any = true;
+      if (key == "anchors") {
+        auto preset = std::find_if(std::begin(kAnchorPresets), std::end(kAnchorPresets),
+                                   [&](const AnchorPreset& p) { return p.name == *v; });
+        if (preset == std::end(kAnchorPresets)) fail(e, "unknown anchors '" + *v + "'");
+        r.anchorMin = preset->min;
+        r.anchorMax = preset->max;
+      } else if (key == "anchorMin") {
+        r.anchorMin = parsed<Vector2>(e, key, *v);
+      } else if (key == "anchorMax") {
+        r.anchorMax = parsed<Vector2>(e, key, *v);
+      } else if (key == "pivot") {
+        r.pivot = parsed<Vector2>(e, key, *v);
+      } else if (key == "size") {
+        r.sizeDelta = parsed<Vector2>(e, key, *v);
+      } else if (key == "position") {
+        r.anchoredPosition = parsed<Vector2>(e, key, *v);
+      } else if (key == "offsetMin") {
+        setOffsetMin(r, parsed<Vector2>(e, key, *v));
+      } else if (key == "offsetMax") {
+        setOffsetMax(r, parsed<Vector2>(e, key, *v));
+      }
+    }
+    if (any && !o.rect) o.rect = true;
+  }
+
+  std::unique_ptr<ObjectSpec> object(const XmlElement& e) const {
+    if (e.hasText) fail(e, "text is not allowed inside an object");
+    auto o = std::make_unique<ObjectSpec>();
+    o->name = "Object";
+    o->line = e.line;
+    applyObjectAttributes(*o, e, true);
+    for (const auto& c : e.children) {
+      if (c->name == "object") o->children.push_back(object(*c));
+      else if (c->name == "use") o->children.push_back(use(*c));
+      else o->components.push_back(component(*c));
+    }
+    return o;
+  }
+
+  std::unique_ptr<ObjectSpec> use(const XmlElement& e) const {
+    const std::string* path = e.attribute("template");
+    if (path == nullptr) fail(e, "use needs a template");
+    if (!e.children.empty()) fail(e, "use has no children");
+    const StageSpec* t = nullptr;
+    try {
+      t = &templates_(*path);
+    } catch (const DataFileError&) {
+      throw;
+    } catch (const std::exception& ex) {
+      fail(e, "cannot use template '" + *path + "': " + ex.what());
+    }
+    auto o = t->roots.front()->clone();
+    o->templateRoot = true;
+    o->line = e.line;
+    applyObjectAttributes(*o, e, true);
+    return o;
+  }
+
+  ComponentSpec component(const XmlElement& e) const {
+    const ComponentType* type = ComponentRegistry::instance().find(e.name);
+    if (type == nullptr) fail(e, "unknown component '" + e.name + "'");
+    if (e.hasText) fail(e, "text is not allowed inside a component");
+    ComponentSpec c;
+    c.type = e.name;
+    c.line = e.line;
+    for (const auto& [key, value] : e.attributes) {
+      if (key == "setUpOrder") {
+        c.setUpOrder = parsed<int>(e, key, value);
+        continue;
+      }
+      auto f = type->fields.find(key);
+      if (f == type->fields.end()) fail(e, e.name + " has no field '" + key + "'");
+      if (f->second.isReference) {
+        c.references.emplace_back(key, value);
+      } else {
+        if (!f->second.check(value))
+          fail(e, "field '" + key + "' of " + e.name + " must be a " + f->second.typeName + ", not '" + value + "'");
+        c.fields.emplace_back(key, value);
+      }
+    }
+    for (const auto& b : e.children) c.bindings.push_back(binding(*b, *type));
+    return c;
+  }
+
+  BindingSpec binding(const XmlElement& e, const ComponentType& source) const {
+    if (e.name != "on") fail(e, "unknown element '" + e.name + "' inside " + source.name);
+    BindingSpec b;
+    b.line = e.line;
+    std::optional<std::string> arg;
+    for (const auto& [key, value] : e.attributes) {
+      if (key == "event") b.event = value;
+      else if (key == "target") b.target = value;
+      else if (key == "arg") arg = value;
+      else if (key == "call") {
+        const auto dot = value.rfind('.');
+        if (dot == std::string::npos) fail(e, "call must be Component.Operation, not '" + value + "'");
+        b.targetType = value.substr(0, dot);
+        b.operation = value.substr(dot + 1);
+      } else {
+        fail(e, "unknown attribute '" + key + "' on on");
+      }
+    }
+    if (b.operation.empty()) fail(e, "on needs a call");
+    if (b.event.empty()) {
+      if (source.events.size() != 1) fail(e, source.name + " has " + std::to_string(source.events.size()) +
+                                               " events; say which one with event=");
+      b.event = source.events.begin()->first;
+    }
+    auto ev = source.events.find(b.event);
+    if (ev == source.events.end()) fail(e, source.name + " has no event '" + b.event + "'");
+    const ComponentType* target = ComponentRegistry::instance().find(b.targetType);
+    if (target == nullptr) fail(e, "unknown component '" + b.targetType + "'");
+    auto op = target->operations.find(b.operation);
+    if (op == target->operations.end()) fail(e, b.targetType + " has no operation '" + b.operation + "'");
+    if (arg) {
+      if (op->second.argumentType.empty()) fail(e, b.targetType + "." + b.operation + " takes no argument");
+      b.argument = op->second.parseArgument(*arg);
+      if (!b.argument) fail(e, "argument of " + b.targetType + "." + b.operation + " must be a " + op->second.argumentType);
+    } else if (!op->second.argumentType.empty() && ev->second.valueType.empty()) {
+      fail(e, b.targetType + "." + b.operation + " needs an argument (arg=)");
+    }
+    return b;
+  }
+
+  // Every path of the file must name an object of it, and a binding's target must carry the
+  // component it calls.
+  void checkPaths(const ObjectSpec& node, const std::vector<const ObjectSpec*>& scope) const {
+    for (const auto& c : node.components) {
+      for (const auto& [field, path] : c.references)
+        if (resolveObjectPath(scope, &node, path) == nullptr)
+          throw DataFileError(file_, c.line, 1, "field '" + field + "' names no object '" + path + "'");
+      for (const auto& b : c.bindings) {
+        const ObjectSpec* t = resolveObjectPath(scope, &node, b.target);
+        if (t == nullptr) throw DataFileError(file_, b.line, 1, "target '" + b.target + "' names no object");
+        const bool carries = std::any_of(t->components.begin(), t->components.end(),
+                                         [&](const ComponentSpec& s) { return s.type == b.targetType; });
+        if (!carries)
+          throw DataFileError(file_, b.line, 1, "'" + t->name + "' carries no " + b.targetType);
+      }
+    }
+    for (const auto& ch : node.children)
+      if (!ch->templateRoot) checkPaths(*ch, scope);  // a template checked its own paths
+  }
+
+ private:
+  const std::string& file_;
+  const TemplateLookup& templates_;
+};
+
+}  // namespace
+
+std::unique_ptr<StageSpec> parseStageFile(std::string_view text, const std::string& file, bool isTemplate,
+                                          const TemplateLookup& templates) {
+  auto root = parseXmlTree(text, file);
+  Parser p(file, templates);
+  const std::string expected = isTemplate ? "template" : "stage";
+  if (root->name != expected) p.fail(*root, "the root element must be " + expected + ", not " + root->name);
+  if (!root->attributes.empty()) p.fail(*root, expected + " has no attributes");
+  auto spec = std::make_unique<StageSpec>();
+  spec->file = file;
+  for (const auto& e : root->children) {
+    if (e->name == "object") spec->roots.push_back(p.object(*e));
+    else if (e->name == "use") spec->roots.push_back(p.use(*e));
+    else p.fail(*e, "expected object or use, not " + e->name);
+  }
+  if (isTemplate && spec->roots.size() != 1) p.fail(*root, "a template holds exactly one object");
+  std::vector<const ObjectSpec*> scope;
+  for (const auto& r : spec->roots) scope.push_back(r.get());
+  for (const auto& r : spec->roots)
+    if (!r->templateRoot) p.checkPaths(*r, scope);
+  return spec;
+}
+
+namespace {
+
+struct PendingLink {
+  Component* component;
+  const ComponentSpec* spec;
+  DisplayObject* self;
+  std::size_t scope;
+};
+
+class Builder {
+ public:
+  explicit Builder(World& world) : world_(world) {}
+
+  DisplayObject* build(const ObjectSpec& s, DisplayObject* parent, std::size_t scope) {
+    DisplayObject& o = parent != nullptr ? parent->addChild(s.name) : world_.createRoot(s.name);
+    if (parent == parent_) scopes_[0].push_back(&o);  // a root of the file
+    if (s.templateRoot) {
+      scopes_.push_back({&o});
+      scope = scopes_.size() - 1;
+    }
+    o.setTag(s.tag);
+    const bool parentRect = parent != nullptr && parent->hasRect();
+    if (s.rect.value_or(parentRect)) o.addRect(s.rectTransform);
+    else o.removeRect();
+    if (s.localPosition) o.setLocalPosition(*s.localPosition);
+    if (s.rotation) o.setLocalEulerAngles(*s.rotation);
+    if (s.scale) o.setLocalScale(*s.scale);
+    for (const auto& c : s.components) {
+      Component* comp = ComponentRegistry::instance().add(o, c.type);
+      const ComponentType* type = ComponentRegistry::instance().find(c.type);
+      for (const auto& [field, text] : c.fields) type->fields.at(field).setText(*comp, text);
+      if (c.setUpOrder) comp->setUpOrder = *c.setUpOrder;
+      links_.push_back({comp, &c, &o, scope});
+    }
+    for (const auto& ch : s.children) build(*ch, &o, scope);
+    if (!s.active) o.setActive(false);
+    return &o;
+  }
+
+  void link() {
+    for (const PendingLink& l : links_) {
+      const ComponentType* type = ComponentRegistry::instance().find(l.spec->type);
+      for (const auto& [field, path] : l.spec->references)
+        type->fields.at(field).setReference(*l.component, resolveObjectPath(scopes_[l.scope], l.self, path));
+      for (const BindingSpec& b : l.spec->bindings) {
+        DisplayObject* target = resolveObjectPath(scopes_[l.scope], l.self, b.target);
+        Weak<Component> callee;
+        if (target != nullptr)
+          for (const auto& c : target->components())
+            if (c->typeName() == b.targetType) {
+              callee = Weak<Component>(c.get());
+              break;
+            }
+        const ComponentType::Operation op = ComponentRegistry::instance().find(b.targetType)->operations.at(b.operation);
+        const std::optional<Value> fixed = b.argument;
+        const std::string what = b.targetType + "." + b.operation;
+        type->events.at(b.event).listen(*l.component, [callee, op, fixed, what](const Value& carried) {
+          Component* c = callee.get();
+          if (c == nullptr) throw Failure("the component behind " + what + " is gone");
+          if (!op.call(*c, fixed ? *fixed : carried)) throw Failure("cannot pass the event's value to " + what);
+        });
+      }
+    }
+  }
+
+  std::vector<std::vector<DisplayObject*>> scopes_{{}};
+  DisplayObject* parent_ = nullptr;
+
+ private:
+  World& world_;
+  std::vector<PendingLink> links_;
+};
+
+}  // namespace
+
+DisplayObject* buildObjects(World& world, const StageSpec& spec, DisplayObject* parent) {
+  World::CreationBatch batch(world);
+  Builder b(world);
+  b.parent_ = parent;
+  DisplayObject* first = nullptr;
+  for (const auto& r : spec.roots) {
+    DisplayObject* o = b.build(*r, parent, 0);
+    if (first == nullptr) first = o;
+  }
+  b.link();
+  return first;
+}
+
+}  // namespace engine
