@@ -43,8 +43,9 @@ class Component {
 
   virtual void created() {}
   virtual void setUp() {}
-  virtual void tick() {}
-  virtual void lateTick() {}
+  // The base versions note that the type does not tick, so the frame stops calling them.
+  virtual void tick() { ticks_ = false; }
+  virtual void lateTick() { lateTicks_ = false; }
   virtual void destroyed() {}
   virtual void inspect(Inspection&) const {}
 
@@ -72,6 +73,8 @@ class Component {
   bool setUpQueued_ = false;
   bool setUpDone_ = false;
   bool destroying_ = false;
+  bool ticks_ = true;
+  bool lateTicks_ = true;
   std::vector<std::unique_ptr<RunningRoutine>> routines_;
   int steppingDepth_ = 0;
 };

@@ -24,4 +24,18 @@ bool contain(std::string_view where, F&& callback) {
   return false;
 }
 
+// The same for a component's callback; the place is only spelled out when something fails.
+template <class C, class F>
+bool contain(const C* component, std::string_view step, F&& callback) {
+  try {
+    callback();
+    return true;
+  } catch (const std::exception& e) {
+    logFailure(component->describe() + " " + std::string(step), e.what());
+  } catch (...) {
+    logFailure(component->describe() + " " + std::string(step), "unknown failure");
+  }
+  return false;
+}
+
 }  // namespace engine

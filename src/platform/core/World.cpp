@@ -24,6 +24,22 @@ void visitFrom(DisplayObject& o, bool includeInactive, const std::function<bool(
   for (std::size_t i = 0; i < o.childCount() && go; ++i) visitFrom(o.child(i), includeInactive, fn, go);
 }
 
+// Find order without the cost of a std::function per object; fn returns false to stop.
+template <class F>
+bool walkFrom(DisplayObject& o, bool includeInactive, F& fn) {
+  if (!includeInactive && (!o.activeSelf() || o.destroying())) return true;
+  if (!fn(o)) return false;
+  for (const auto& ch : o.children())
+    if (!walkFrom(*ch, includeInactive, fn)) return false;
+  return true;
+}
+
+template <class F>
+void walk(const std::vector<std::unique_ptr<DisplayObject>>& roots, bool includeInactive, F fn) {
+  for (const auto& r : roots)
+    if (!walkFrom(*r, includeInactive, fn)) return;
+}
+
 template <class T>
 void pruneDead(std::vector<Weak<T>>& list) {
   std::erase_if(list, [](const Weak<T>& w) { return !w; });
@@ -93,7 +109,7 @@ void World::visit(bool includeInactive, const std::function<bool(DisplayObject&)
 
 DisplayObject* World::find(std::string_view name) const {
   DisplayObject* found = nullptr;
-  visit(false, [&](DisplayObject& o) {
+  walk(roots_, false, [&](DisplayObject& o) {
     if (o.name() == name) found = &o;
     return found == nullptr;
   });
@@ -107,7 +123,7 @@ DisplayObject& World::require(std::string_view name) const {
 
 DisplayObject* World::findWithTag(std::string_view tag) const {
   DisplayObject* found = nullptr;
-  visit(false, [&](DisplayObject& o) {
+  walk(roots_, false, [&](DisplayObject& o) {
     if (o.hasTag(tag)) found = &o;
     return found == nullptr;
   });
@@ -116,7 +132,7 @@ DisplayObject* World::findWithTag(std::string_view tag) const {
 
 std::vector<DisplayObject*> World::findAllWithTag(std::string_view tag) const {
   std::vector<DisplayObject*> out;
-  visit(false, [&](DisplayObject& o) {
+  walk(roots_, false, [&](DisplayObject& o) {
     if (o.hasTag(tag)) out.push_back(&o);
     return true;
   });
@@ -172,7 +188,7 @@ void World::componentAttached(Component& c) {
 
 void World::createComponent(Component& c) {
   c.createdDone_ = true;
-  contain(c.describe() + " created", [&] { c.created(); });
+  contain(&c, "created", [&] { c.created(); });
   if (!c.setUpQueued_) {
     c.setUpQueued_ = true;
     pendingSetUps_.push_back(Weak<Component>(&c));
@@ -252,14 +268,14 @@ void World::frame(double dt, const RawInput& raw) {
   for (FrameSystem* s : systems_) contain("layout", [&] { s->afterSetUps(*this); });
   for (FrameSystem* s : systems_) contain("input dispatch", [&] { s->dispatchInput(*this); });
 
-  collectTicking(scratch_);
+  collectTicking(scratch_, false);
   for (Component* c : scratch_)
-    if (!c->destroying_ && c->object().activeInHierarchy()) contain(c->describe() + " tick", [&] { c->tick(); });
+    if (!c->destroying_ && c->object().activeInHierarchy()) contain(c, "tick", [c] { c->tick(); });
   runRoutines(false);
-  collectTicking(scratch_);
+  collectTicking(scratch_, true);
   for (Component* c : scratch_)
     if (!c->destroying_ && c->object().activeInHierarchy())
-      contain(c->describe() + " late tick", [&] { c->lateTick(); });
+      contain(c, "late tick", [c] { c->lateTick(); });
 
   for (FrameSystem* s : systems_) contain("layout", [&] { s->beforeDraw(*this); });
   for (FrameSystem* s : systems_) contain("drawing", [&] { s->draw(*this); });
@@ -286,7 +302,7 @@ void World::runPendingSetUps() {
         continue;
       }
       c->setUpDone_ = true;
-      contain(c->describe() + " set-up", [&] { c->setUp(); });
+      contain(c, "set-up", [&] { c->setUp(); });
     }
     const bool madeMore = !pendingSetUps_.empty();
     pendingSetUps_.insert(pendingSetUps_.begin(), waiting.begin(), waiting.end());
@@ -294,13 +310,17 @@ void World::runPendingSetUps() {
   }
 }
 
-void World::collectTicking(std::vector<Component*>& out) const {
+// The hot path of every frame: a plain walk, no callbacks.
+void World::collectFrom(const DisplayObject& o, std::vector<Component*>& out, bool late) {
+  if (!o.activeSelf() || o.destroying()) return;
+  for (const auto& c : o.components())
+    if (c->isSetUp() && !c->destroying() && (late ? c->lateTicks_ : c->ticks_)) out.push_back(c.get());
+  for (const auto& ch : o.children()) collectFrom(*ch, out, late);
+}
+
+void World::collectTicking(std::vector<Component*>& out, bool late) const {
   out.clear();
-  visit(false, [&](DisplayObject& o) {
-    for (const auto& c : o.components_)
-      if (c->setUpDone_ && !c->destroying_) out.push_back(c.get());
-    return true;
-  });
+  for (const auto& r : roots_) collectFrom(*r, out, late);
 }
 
 void World::runRoutines(bool endOfFrame) {

@@ -144,7 +144,8 @@ class World {
   void routineStarted(Component& c);
 
   void runPendingSetUps();
-  void collectTicking(std::vector<Component*>& out) const;
+  void collectTicking(std::vector<Component*>& out, bool late) const;
+  static void collectFrom(const DisplayObject& o, std::vector<Component*>& out, bool late);
   void runRoutines(bool endOfFrame);
   void sweepDestroyed();
   void performStageLoad();

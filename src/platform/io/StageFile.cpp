@@ -68,18 +68,18 @@ class Parser {
   }
 
   // Object attributes; rectangle fields are applied in a fixed order so offsets see the anchors.
-  void applyObjectAttributes(ObjectSpec& o, const XmlElement& e, bool allowName) const {
+  void applyObjectAttributes(ObjectSpec& o, const XmlElement& e, bool isUse) const {
     static const std::vector<std::string_view> order{"anchors", "anchorMin", "anchorMax", "pivot", "size",
                                                      "position", "offsetMin", "offsetMax"};
     for (const auto& [key, value] : e.attributes) {
-      if (key == "name" && allowName) o.name = value;
+      if (key == "name") o.name = value;
       else if (key == "tag") o.tag = value;
       else if (key == "active") o.active = parsed<bool>(e, key, value);
       else if (key == "rect") o.rect = parsed<bool>(e, key, value);
       else if (key == "localPosition") o.localPosition = parsed<Vector3>(e, key, value);
       else if (key == "rotation") o.rotation = parsed<Vector3>(e, key, value);
       else if (key == "scale") o.scale = parsed<Vector3>(e, key, value);
-      else if (key == "template" && !allowName) continue;
+      else if (key == "template" && isUse) continue;
       else if (std::find(order.begin(), order.end(), key) == order.end())
         fail(e, "unknown attribute '" + key + "' on " + e.name);
     }
@@ -119,7 +119,7 @@ class Parser {
     auto o = std::make_unique<ObjectSpec>();
     o->name = "Object";
     o->line = e.line;
-    applyObjectAttributes(*o, e, true);
+    applyObjectAttributes(*o, e, false);
     for (const auto& c : e.children) {
       if (c->name == "object") o->children.push_back(object(*c));
       else if (c->name == "use") o->children.push_back(use(*c));

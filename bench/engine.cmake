@@ -1,0 +1,1 @@
+guide_bench(engine_frame DEPS guide_engine)

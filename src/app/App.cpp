@@ -1,0 +1,29 @@
+#include "app/App.h"
+
+#include "app/Registration.h"
+
+#ifndef GUIDE_RESOURCE_DIR
+#define GUIDE_RESOURCE_DIR "resources"
+#endif
+
+namespace guide {
+
+App::App(const AppOptions& options)
+    : options_(options),
+      preferences_(std::make_unique<engine::Preferences>(options.preferences.value_or(engine::Preferences::defaultFile()))),
+      assets_(store_) {
+  registerComponents();
+  store_.addRoot(options_.content);
+  store_.addRoot(options_.resources.value_or(GUIDE_RESOURCE_DIR));
+  world_.setAssets(&assets_);
+  world_.setStore(&store_);
+  world_.setPreferences(preferences_.get());
+  world_.setSystem(&system_);
+  world_.setScreenSize(options_.screenSize);
+}
+
+void App::start() { world_.loadStage(options_.firstStage); }
+
+void App::frame(const engine::RawInput& input) { world_.frame(kFrameSeconds, input); }
+
+}  // namespace guide

@@ -1,0 +1,51 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "platform/core/World.h"
+#include "platform/io/FileAssets.h"
+#include "platform/io/Preferences.h"
+#include "platform/io/ResourceStore.h"
+#include "platform/io/SystemServices.h"
+
+namespace guide {
+
+struct AppOptions {
+  std::filesystem::path content = "content";
+  std::optional<std::filesystem::path> resources;  // the app's own; built-in folder when none
+  std::optional<std::filesystem::path> preferences;
+  engine::Vector2 screenSize{1080, 1920};
+  std::string firstStage = "main";
+};
+
+// The guide: engine, resource store, preferences and system services put together, with every
+// component type registered. Headless unless a backend drives it.
+class App {
+ public:
+  explicit App(const AppOptions& options);
+
+  engine::World& world() { return world_; }
+  engine::ResourceStore& store() { return store_; }
+  engine::Preferences& preferences() { return *preferences_; }
+  engine::RecordingSystemServices& system() { return system_; }
+
+  // Asks for the first stage; it is built at the end of the next frame.
+  void start();
+  // One frame of the virtual clock (60 frames a second).
+  void frame(const engine::RawInput& input = {});
+  static constexpr double kFrameSeconds = 1.0 / 60.0;
+
+ private:
+  AppOptions options_;
+  engine::ResourceStore store_;
+  std::unique_ptr<engine::Preferences> preferences_;
+  engine::RecordingSystemServices system_;
+  engine::FileAssets assets_;
+  engine::World world_;
+};
+
+// Registers every component type of the guide with the registry (once per process).
+void registerComponents();
+
+}  // namespace guide

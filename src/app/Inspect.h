@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+#include "app/Json.h"
+#include "platform/core/DisplayObject.h"
+
+namespace guide {
+
+// JSON of one object as the driver shows it; with children when deep.
+void writeObject(JsonWriter& json, const engine::DisplayObject& object, bool deep);
+// JSON of the navigation state.
+std::string navigationStateJson();
+
+}  // namespace guide

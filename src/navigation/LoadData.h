@@ -1,0 +1,31 @@
+#pragma once
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Weak.h"
+
+// The screen loader, and the navigation state that outlives stage loads.
+class LoadData : public engine::Component {
+ public:
+  static constexpr const char* kTypeName = "LoadData";
+
+  // Navigation state: one set for the whole process, never persisted.
+  static std::optional<std::string> action;
+  static std::optional<std::string> data;
+  static std::optional<std::string> language;
+  static int imageIndex;
+  static bool backFromGallery;
+  static engine::ObjectRef lastCaller;
+  static float lastSliderPosition;
+  static engine::ObjectRef audioControl;
+  static std::optional<std::string> errorMessage;
+  static std::recursive_mutex syncObj;
+
+  // Where the screen's objects are built; set by the stage.
+  engine::ObjectRef parent;
+
+  // Puts the navigation state back as a fresh process has it.
+  static void ResetState();
+};

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "Recorder.h"
+#include "TestWorld.h"
+#include "platform/io/XmlTree.h"
+
+using namespace enginetest;
+
+namespace {
+
+std::string errorOf(const std::string& text) {
+  Recorder::define();
+  MemoryAssets assets;
+  assets.templates["Prefabs/Part"] = R"(<template><object name="Part"><object name="Inner"/></object></template>)";
+  try {
+    assets.parse(text, "stages/x.stage", false);
+  } catch (const engine::DataFileError& e) {
+    return std::to_string(e.line) + ": " + e.message;
+  }
+  return "accepted";
+}
+
+}  // namespace
+
+TEST(StageFiles, AreRefusedWithTheLineOfTheFault) {
+  const struct {
+    const char* text;
+    const char* error;
+  } cases[] = {
+      {"<stage>\n<object name='A'>\n<Nothing/></object></stage>", "3: unknown component 'Nothing'"},
+      {"<stage>\n<object><Recorder colour='red'/></object></stage>", "2: Recorder has no field 'colour'"},
+      {"<stage>\n<object><Recorder failInSetUp='maybe'/></object></stage>",
+       "2: field 'failInSetUp' of Recorder must be a bool, not 'maybe'"},
+      {"<stage><object name='A'><Recorder>\n<on call='Recorder.Jump'/></Recorder></object></stage>",
+       "2: Recorder has 2 events; say which one with event="},
+      {"<stage><object name='A'><Recorder>\n<on event='fired' call='Recorder.Jump'/></Recorder></object></stage>",
+       "2: Recorder has no operation 'Jump'"},
+      {"<stage><object name='A'><Recorder>\n<on event='fired' call='Recorder.Move'/></Recorder></object></stage>",
+       "2: Recorder.Move needs an argument (arg=)"},
+      {"<stage><object name='A'><Recorder>\n<on event='fired' target='B' call='Recorder.Hit'/></Recorder></object>"
+       "<object name='B'/></stage>",
+       "2: 'B' carries no Recorder"},
+      {"<stage>\n<object><Recorder other='Nobody'/></object></stage>", "2: field 'other' names no object 'Nobody'"},
+      {"<stage>\n<object size='wide'/></stage>", "2: attribute 'size' must be a Vector2, not 'wide'"},
+      {"<stage><object>\n<object name='x'></object>\n</objekt></stage>",
+       "3: not well-formed XML: mismatched tag"},
+      {"<!DOCTYPE stage [<!ENTITY a 'b'>]><stage/>", "1: a document type declaration is not allowed here"},
+      {"<scene/>", "1: the root element must be stage, not scene"},
+      {"<stage>\n<use template='Prefabs/Missing'/></stage>", "2: cannot use template 'Prefabs/Missing': no template"},
+      {"<stage><use template='Prefabs/Part' name='Renamed'/><object><Recorder other='Renamed/Inner'/></object></stage>",
+       "accepted"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(errorOf(c.text), c.error) << c.text;
+}
+
+TEST(Templates, EachInstanceIsAFreshTreeAndPathsStayInside) {
+  Recorder::define();
+  TestWorld t;
+  t.assets.templates["Prefabs/Tile"] = R"(<template>
+    <object name="Tile" size="200 200"><Recorder label="tile" other="Icon"/><object name="Icon"/></object>
+  </template>)";
+  auto& one = t.world.instantiate("Prefabs/Tile");
+  auto& two = t.world.instantiate("Prefabs/Tile");
+  EXPECT_NE(&one, &two);
+  EXPECT_EQ(one.name(), "Tile");
+  EXPECT_EQ(one.tryGet<Recorder>()->other.get(), &one.child(0));
+  EXPECT_EQ(two.tryGet<Recorder>()->other.get(), &two.child(0));
+  EXPECT_TRUE(one.hasRect());
+  EXPECT_TRUE(one.child(0).hasRect()) << "children of interface objects are interface objects";
+  EXPECT_THROW(t.world.instantiate("Prefabs/None"), engine::Failure);
+}
