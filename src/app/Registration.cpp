@@ -1,5 +1,6 @@
 #include "app/Registration.h"
 
+#include "navigation/BackKey.h"
 #include "navigation/LoadData.h"
 #include "platform/core/ComponentRegistry.h"
 
@@ -11,6 +12,9 @@ void registerComponents() {
   done = true;
   auto& r = engine::ComponentRegistry::instance();
   r.define<LoadData>().field("parent", &LoadData::parent);
+  r.define<PhysicalBack>();
+  r.define<Exit>().operation("OnClick", &Exit::OnClick);
+  r.define<exit2>().operation("doExitGame", &exit2::doExitGame);
 }
 
 }  // namespace guide

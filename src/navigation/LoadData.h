@@ -26,6 +26,20 @@ class LoadData : public engine::Component {
   // Where the screen's objects are built; set by the stage.
   engine::ObjectRef parent;
 
+  // Performs an action with its data; caller is the tapped object, or none from code.
+  static void ChangeScene(const std::optional<std::string>& _action, const std::optional<std::string>& _data,
+                          engine::ObjectRef caller = {});
+  // The back key went down this frame: go back one screen.
+  static void EnablePhysicalBack();
+  // The ten actions that never enter the history, as the new or as the current action.
+  static bool IsExcludedFromHistory(const std::optional<std::string>& action);
+
+  void tick() override;
+
   // Puts the navigation state back as a fresh process has it.
   static void ResetState();
+
+ private:
+  static void BackStep();
+  static void ChangeLanguage();
 };

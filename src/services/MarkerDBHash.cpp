@@ -1,0 +1,8 @@
+#include "services/MarkerDBHash.h"
+
+std::optional<std::vector<std::shared_ptr<MarkerDBHash::Properties>>> MarkerDBHash::globalProps;
+std::optional<std::string> GoogleDirections::startAddress;
+std::optional<std::string> GoogleDirections::endAddress;
+glm::vec2 GoogleDirections::startCoordinates{0, 0};
+glm::vec2 GoogleDirections::endCoordinates{0, 0};
+bool GoogleDirections::dontSearchRoute = false;

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "TestWorld.h"
+#include "app/Registration.h"
+#include "navigation/LoadData.h"
+#include "navigation/Undo.h"
+#include "platform/io/Preferences.h"
+#include "platform/io/SystemServices.h"
+
+using Assets::Scripts::Undo;
+using Assets::Scripts::UndoItem;
+
+namespace {
+
+// Stages that hold a "slider" at a known height, so history entries show where they were left.
+class Navigation : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    guide::registerComponents();
+    LoadData::ResetState();
+    Undo::stack.clear();
+    t.world.setSystem(&system);
+    t.world.setPreferences(&prefs);
+    for (const char* name : {"main", "list", "info", "gallery", "slova"})
+      t.assets.stages[name] = std::string("<stage><object name='Canvas' anchors='stretch' size='0 0'>"
+                                          "<object name='slider' position='0 ") +
+                              std::to_string(std::string_view(name).size() * 100) + "'/></object></stage>";
+    go("main", "main");
+  }
+  void go(const char* action, const char* data) {
+    LoadData::ChangeScene(std::string(action), std::string(data));
+    t.frames();
+  }
+  std::vector<std::pair<std::string, std::string>> history() const {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const UndoItem& e : Undo::stack) out.emplace_back(e.action.value_or("-"), e.data.value_or("-"));
+    return out;
+  }
+  enginetest::TestWorld t;
+  engine::RecordingSystemServices system;
+  engine::Preferences prefs;
+};
+
+using History = std::vector<std::pair<std::string, std::string>>;
+
+}  // namespace
+
+TEST_F(Navigation, ForwardThenBackRebuildsEachScreenWithItsScrollPosition) {
+  go("list", "A");
+  go("info", "B");
+  EXPECT_EQ(history(), (History{{"main", "main"}, {"list", "A"}}));
+  EXPECT_EQ(Undo::Peek().lastSliderPosition, 400.0f) << "the list's slider height when info was opened";
+  go("back", "");
+  EXPECT_EQ(t.world.activeStage(), "list");
+  EXPECT_EQ(LoadData::data, "A");
+  EXPECT_EQ(LoadData::lastSliderPosition, 400.0f);
+  go("back", "");
+  EXPECT_EQ(LoadData::action, "main");
+  EXPECT_TRUE(Undo::stack.empty());
+  go("back", "");  // an empty history leads to the main screen, and stays empty
+  EXPECT_EQ(LoadData::action, "main");
+  EXPECT_TRUE(Undo::stack.empty());
+  EXPECT_EQ(enginetest::logLines().back(), "Back!");
+}
+
+TEST_F(Navigation, ExcludedActionsRecordNothingNeitherAsNewNorAsCurrent) {
+  go("list", "A");
+  go("url", "https://example.org/a b");
+  EXPECT_EQ(system.openedUrls, (std::vector<std::string>{"https://example.org/a b"}));
+  EXPECT_EQ(t.world.activeStage(), "list") << "url opens no stage";
+  go("info", "C");
+  EXPECT_EQ(history(), (History{{"main", "main"}})) << "the list is not recorded after url";
+  go("slova", "x");
+  EXPECT_EQ(history(), (History{{"main", "main"}}));
+  go("back", "");
+  EXPECT_EQ(LoadData::action, "main");
+}
+
+TEST_F(Navigation, SpecialActionsAndTheirState) {
+  go("none", "n");
+  EXPECT_EQ(LoadData::action, "none");
+  EXPECT_EQ(enginetest::logLines().back(), "None!");
+  go("exit", "e");
+  EXPECT_EQ(LoadData::action, "exit");
+  EXPECT_EQ(t.world.activeStage(), "main");
+  LoadData::ChangeScene(std::nullopt, std::string("x"));
+  EXPECT_EQ(enginetest::logLines().back(), "Action is empty!");
+  EXPECT_EQ(LoadData::action, "exit");
+  go("audio", "Sounds/clip");
+  EXPECT_EQ(LoadData::action, "exit") << "the narration toggle leaves the state as it was";
+  EXPECT_EQ(LoadData::data, "e");
+}
+
+TEST_F(Navigation, LanguageIsStoredAndTheScreenBeforeIsRebuilt) {
+  go("list", "languages");
+  go("language", "en");
+  EXPECT_EQ(prefs.get("language"), "en");
+  EXPECT_EQ(LoadData::language, "en");
+  EXPECT_EQ(LoadData::action, "main");
+  EXPECT_EQ(t.world.activeStage(), "main");
+  EXPECT_TRUE(Undo::stack.empty());
+}
+
+TEST_F(Navigation, GoingBackDestroysTheNarrationUnlessLeavingTheGallery) {
+  auto makeSound = [&] {
+    auto& sound = t.world.createRoot("Sound");
+    t.world.markPersistent(sound);
+    return sound.ref();
+  };
+  go("gallery", "G");
+  engine::ObjectRef sound = makeSound();
+  go("back", "");
+  EXPECT_TRUE(sound) << "back from the gallery lets the narration play on";
+  go("list", "A");
+  go("back", "");
+  EXPECT_FALSE(sound);
+}
