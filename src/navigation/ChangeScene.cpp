@@ -2,7 +2,10 @@
 #include <array>
 #include <string_view>
 
+#include "navigation/DontDestroy.h"
+#include "navigation/Drawables.h"
 #include "navigation/LoadData.h"
+#include "platform/media/AudioSource.h"
 #include "navigation/Undo.h"
 #include "platform/core/World.h"
 #include "platform/io/Log.h"
@@ -42,17 +45,72 @@ void LoadData::ChangeScene(const std::optional<std::string>& _action, const std:
   if (a == "none") return engine::log("None!");
   if (a == "exit") return;
   if (a == "audio") {
-    // The narration toggle leaves the screen as it is: the state goes back to what it was.
-    action = previousAction;
-    data = previousData;
+    {
+      // The screen is still the one on which the button was tapped, also when the toggle fails.
+      struct Restore {
+        const std::optional<std::string>& a;
+        const std::optional<std::string>& d;
+        ~Restore() {
+          action = a;
+          data = d;
+        }
+      } restore{previousAction, previousData};
+      ToggleNarration(caller);
+    }
+    if (engine::DisplayObject* sound = world.find("Sound"); sound != nullptr && sound->tryGet<DontDestroy>() == nullptr)
+      sound->add<DontDestroy>();
     return;
   }
+  if (a == "gallery") GalleryPosition(caller);
   if (a == "language") return ChangeLanguage();
   if (a == "url") {
     world.system().openUrl(data.value_or(""));
     return;
   }
   world.loadStage(a);
+}
+
+void LoadData::ToggleNarration(engine::ObjectRef caller) {
+  engine::World& world = engine::World::current();
+  engine::AudioSource* source = world.findFirst<engine::AudioSource>();
+  if (source == nullptr) {
+    world.createRoot("Sound");
+    source = &world.require("Sound").add<engine::AudioSource>();
+  }
+  auto clip = engine::loadAudioClip(world.store(), data.value_or(""));
+  // A path that names no clip starts nothing, but the bar is made all the same.
+  if (!clip) engine::log("No sound clip '" + data.value_or("") + "'");
+  const bool sameClip = source->clip && clip && source->clip->path == clip->path;
+  const bool stop = (source->isPlaying() && sameClip) || (!source->isPlaying() && source->time() != 0 && audioControl);
+  if (stop) {
+    source->Stop();
+    if (engine::DisplayObject* bar = audioControl.get()) {
+      bar->setActive(false);
+      world.destroy(*bar);
+    }
+    if (caller) navigation::showPicture(caller->child(0), "ui/Audio");
+    return;
+  }
+  if (engine::DisplayObject* bar = audioControl.get()) world.destroy(*bar);
+  MakeNarrationBar();
+  source->setTime(0);
+  source->clip = clip;
+  source->Play();
+  if (caller) navigation::showPicture(caller->child(0), "ui/AudioStop");
+}
+
+void LoadData::MakeNarrationBar() {
+  engine::World& world = engine::World::current();
+  engine::DisplayObject& bar = world.instantiate("Prefabs/AudioControl");
+  audioControl = bar.ref();
+  bar.setParent(&world.require("body"));
+  bar.setLocalScale({1, 1, 1});
+}
+
+void LoadData::RecreateNarrationBar() {
+  engine::World& world = engine::World::current();
+  if (const engine::AudioSource* source = world.findFirst<engine::AudioSource>(); source != nullptr && source->isPlaying())
+    MakeNarrationBar();
 }
 
 void LoadData::BackStep() {

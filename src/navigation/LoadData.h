@@ -2,6 +2,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/core/Component.h"
 #include "platform/core/Weak.h"
@@ -41,5 +42,11 @@ class LoadData : public engine::Component {
 
  private:
   static void BackStep();
+  static void ToggleNarration(engine::ObjectRef caller);
+  static void GalleryPosition(engine::ObjectRef caller);
+  // actualIndex and the number of cells of the paging view on the slider object.
+  static std::pair<int, int> SliderCells(engine::DisplayObject& slider);
+  static void MakeNarrationBar();
+  static void RecreateNarrationBar();
   static void ChangeLanguage();
 };

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "../platform/io/TempDir.h"
 #include "TestWorld.h"
 #include "app/Registration.h"
 #include "navigation/LoadData.h"
 #include "navigation/Undo.h"
 #include "platform/io/Preferences.h"
+#include "platform/io/ResourceStore.h"
+#include "platform/media/AudioSource.h"
 #include "platform/io/SystemServices.h"
 
 using Assets::Scripts::Undo;
@@ -21,10 +24,13 @@ class Navigation : public ::testing::Test {
     Undo::stack.clear();
     t.world.setSystem(&system);
     t.world.setPreferences(&prefs);
+    store.addRoot(files.path);
+    t.world.setStore(&store);
+    t.assets.templates["Prefabs/AudioControl"] = "<template><object name='AudioControl' size='0 100'/></template>";
     for (const char* name : {"main", "list", "info", "gallery", "slova"})
       t.assets.stages[name] = std::string("<stage><object name='Canvas' anchors='stretch' size='0 0'>"
-                                          "<object name='slider' position='0 ") +
-                              std::to_string(std::string_view(name).size() * 100) + "'/></object></stage>";
+                                          "<object name='body' anchors='stretch' size='0 0'><object name='slider' position='0 ") +
+                              std::to_string(std::string_view(name).size() * 100) + "'/></object></object></stage>";
     go("main", "main");
   }
   void go(const char* action, const char* data) {
@@ -39,7 +45,21 @@ class Navigation : public ::testing::Test {
   enginetest::TestWorld t;
   engine::RecordingSystemServices system;
   engine::Preferences prefs;
+  TempDir files;
+  engine::ResourceStore store;
 };
+
+// A WAV file of the given seconds of silence (8 kHz, mono, 8 bits).
+std::string wav(int seconds) {
+  auto le = [](std::uint32_t v, int bytes) {
+    std::string s;
+    for (int i = 0; i < bytes; ++i) s += static_cast<char>((v >> (8 * i)) & 0xff);
+    return s;
+  };
+  const std::uint32_t n = 8000u * static_cast<std::uint32_t>(seconds);
+  return "RIFF" + le(36 + n, 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(1, 2) + le(8000, 4) + le(8000, 4) +
+         le(1, 2) + le(8, 2) + "data" + le(n, 4) + std::string(n, '\x80');
+}
 
 using History = std::vector<std::pair<std::string, std::string>>;
 
@@ -114,4 +134,37 @@ TEST_F(Navigation, GoingBackDestroysTheNarrationUnlessLeavingTheGallery) {
   go("list", "A");
   go("back", "");
   EXPECT_FALSE(sound);
+}
+
+TEST_F(Navigation, TheNarrationToggleStartsAndStopsTheClipWithItsBar) {
+  files.write("Sounds/a.wav", wav(2));
+  files.write("Sounds/b.wav", wav(2));
+  go("list", "A");
+  go("audio", "Sounds/a");
+  EXPECT_EQ(LoadData::action, "list") << "the screen stays";
+  EXPECT_EQ(history(), (History{{"main", "main"}}));
+  auto* source = t.world.findFirst<engine::AudioSource>();
+  ASSERT_NE(source, nullptr);
+  EXPECT_TRUE(source->isPlaying());
+  EXPECT_FLOAT_EQ(source->clipLength(), 2.0f);
+  ASSERT_TRUE(LoadData::audioControl);
+  EXPECT_EQ(LoadData::audioControl->parent()->name(), "body");
+  EXPECT_TRUE(t.world.isPersistent(*t.world.find("Sound")));
+  go("audio", "Sounds/b");  // another clip: starts from 0 with a new bar
+  EXPECT_EQ(source->clip->path, "Sounds/b");
+  go("audio", "Sounds/b");  // the same clip again: stops
+  EXPECT_FALSE(source->isPlaying());
+  EXPECT_FALSE(LoadData::audioControl);
+  EXPECT_EQ(t.world.find("AudioControl"), nullptr);
+}
+
+TEST_F(Navigation, ANarrationThatNamesNoClipStartsNothingButStillMakesTheBar) {
+  go("list", "A");
+  go("audio", "Sounds/missing");
+  EXPECT_EQ(LoadData::action, "list");
+  EXPECT_TRUE(LoadData::audioControl);
+  EXPECT_FALSE(t.world.findFirst<engine::AudioSource>()->isPlaying());
+  t.assets.templates.erase("Prefabs/AudioControl");
+  EXPECT_THROW(go("audio", "Sounds/missing"), engine::Failure);
+  EXPECT_EQ(LoadData::action, "list") << "a failed toggle still leaves the state as it was";
 }
