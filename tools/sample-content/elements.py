@@ -39,7 +39,7 @@ def house(draw, rng, x, ground, w, h, wall=None, roof=None, night=False, light=1
     over = w * 0.06
     draw.polygon([(x - over, ground - h), (x + w * rng.uniform(0.35, 0.65), ground - h - rh),
                   (x + w + over, ground - h)], fill=roof)
-    floors = floors or max(1, int(h / (w * 0.45)))
+    floors = floors or max(1, min(4, int(h / (w * 0.45))))
     cols = max(1, int(w / (h / floors) * 0.9))
     glass = (48, 58, 70) if not night else (38, 40, 52)
     window_grid(draw, rng, x + w * 0.04, ground - h * 0.97, x + w * 0.84, ground - h * 0.05, cols, floors,
@@ -242,8 +242,11 @@ def stone_bridge(draw, x0, x1, deck_y, hump, water_y, span_frac=0.56, stone=STON
             xb = x0 if side < 0 else x1
             draw.line([(xa, y), (xb, y)], fill=shade(stone, 0.88), width=max(1, int(w / 1400)))
     # Parapet.
-    par = [(x, y - hump * 0.12) for x, y in deck]
-    draw.line(par, fill=shade(stone, 1.08), width=max(2, int(hump * 0.16)))
+    # Parapet: a band standing on the deck, its coping stones a shade lighter.
+    par = [(x, y - hump * 0.2) for x, y in deck]
+    draw.polygon(deck + list(reversed(par)), fill=shade(stone, 1.04))
+    draw.line(par, fill=shade(stone, 1.15), width=max(1, int(hump * 0.05)))
+    draw.line(deck, fill=shade(stone, 0.82), width=max(1, int(hump * 0.03)))
     if snow:
         draw.line([(x, y - hump * 0.2) for x, y in deck], fill=(246, 248, 252), width=max(2, int(hump * 0.1)))
     # Dark water line under the arch.

@@ -62,26 +62,17 @@ def vgradient(size, stops):
     return strip.resize((w, h), Image.BILINEAR)
 
 
-def hgradient(size, stops):
-    w, h = size
-    strip = Image.new("RGB", (512, 1))
-    strip.putdata(gradient_strip(stops))
-    return strip.resize((w, h), Image.BILINEAR)
-
-
 def radial_mask(size, center, radius, inner=255, outer=0):
-    """L mask falling off from inner at center to outer at radius."""
-    w, h = size
-    base = Image.radial_gradient("L")  # 256x256, 0 in the middle, 255 at the rim
-    if inner < outer:
-        base = base.point(lambda v: v)
-    else:
-        base = ImageChops.invert(base)
-    d = int(radius * 2 * 1.41)
-    d = max(d, 2)
-    blob = base.resize((d, d), Image.BILINEAR)
-    lo, hi = min(inner, outer), max(inner, outer)
-    blob = blob.point(lambda v: int(lo + (hi - lo) * v / 255))
+    """L mask falling smoothly from inner at center to outer at radius."""
+    base = Image.radial_gradient("L")  # 0 in the middle, 255 in the corners (181 px away)
+    # Distance 128 (the square's edge) is the radius; beyond it the mask is outer.
+    lut = []
+    for v in range(256):
+        f = min(1.0, v * 181 / 255 / 128)
+        k = (1 - f) ** 2
+        lut.append(int(outer + (inner - outer) * k))
+    d = max(2, int(radius * 2))
+    blob = base.point(lut).resize((d, d), Image.BILINEAR)
     mask = Image.new("L", size, outer)
     mask.paste(blob, (int(center[0] - d / 2), int(center[1] - d / 2)))
     return mask
@@ -201,14 +192,6 @@ def flatten(img, layer):
     return base.convert("RGB")
 
 
-def rounded_box(draw, box, r, fill, outline=None, width=1):
-    draw.rounded_rectangle(box, radius=r, fill=fill, outline=outline, width=width)
-
-
-def poly_scale(points, ox, oy, sx, sy):
-    return [(ox + x * sx, oy + y * sy) for x, y in points]
-
-
 def arc_points(cx, cy, rx, ry, a0, a1, n=48):
     """Points on an ellipse from angle a0 to a1 (degrees, 0 = right, 90 = down)."""
     out = []
@@ -220,3 +203,17 @@ def arc_points(cx, cy, rx, ry, a0, a1, n=48):
 
 def text_centered(draw, xy, text, fnt, fill, anchor="mm", stroke=0, stroke_fill=None):
     draw.text(xy, text, font=fnt, fill=fill, anchor=anchor, stroke_width=stroke, stroke_fill=stroke_fill)
+
+
+def ribbon(draw, points, width, fill):
+    """A thick smooth band along a polyline, drawn as one polygon (wide lines leave gaps at joints)."""
+    left, right = [], []
+    for i, (x, y) in enumerate(points):
+        x0, y0 = points[max(0, i - 1)]
+        x1, y1 = points[min(len(points) - 1, i + 1)]
+        dx, dy = x1 - x0, y1 - y0
+        n = math.hypot(dx, dy) or 1.0
+        nx, ny = -dy / n * width / 2, dx / n * width / 2
+        left.append((x + nx, y + ny))
+        right.append((x - nx, y - ny))
+    draw.polygon(left + list(reversed(right)), fill=fill)

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Regenerates the whole sample guide and checks it. Needs Debian's python3-pil.
+# The generated files are committed; running the guide never needs this.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+py=/usr/bin/python3
+"$py" "$here/draw_icons.py"
+"$py" "$here/draw_pictures.py"
+"$py" "$here/build_model.py"
+"$py" "$here/write_documents.py"
+"$py" "$here/validate.py"
