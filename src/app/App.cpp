@@ -20,6 +20,7 @@ App::App(const AppOptions& options)
   world_.setPreferences(preferences_.get());
   world_.setSystem(&system_);
   world_.setScreenSize(options_.screenSize);
+  world_.addSystem(&ui_);
 }
 
 void App::start() { world_.loadStage(options_.firstStage); }

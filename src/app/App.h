@@ -8,6 +8,7 @@
 #include "platform/io/Preferences.h"
 #include "platform/io/ResourceStore.h"
 #include "platform/io/SystemServices.h"
+#include "platform/ui/UiSystem.h"
 
 namespace guide {
 
@@ -29,6 +30,7 @@ class App {
   engine::ResourceStore& store() { return store_; }
   engine::Preferences& preferences() { return *preferences_; }
   engine::RecordingSystemServices& system() { return system_; }
+  engine::UiSystem& ui() { return ui_; }
 
   // Asks for the first stage; it is built at the end of the next frame.
   void start();
@@ -42,6 +44,7 @@ class App {
   std::unique_ptr<engine::Preferences> preferences_;
   engine::RecordingSystemServices system_;
   engine::FileAssets assets_;
+  engine::UiSystem ui_;
   engine::World world_;
 };
 

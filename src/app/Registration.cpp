@@ -2,7 +2,11 @@
 
 #include "navigation/BackKey.h"
 #include "navigation/LoadData.h"
+#include "navigation/DontDestroy.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/media/AudioSource.h"
+#include "platform/ui/UiComponents.h"
+#include "services/Noty.h"
 
 namespace guide {
 
@@ -10,11 +14,15 @@ void registerComponents() {
   static bool done = false;
   if (done) return;
   done = true;
+  engine::registerUiComponents();
   auto& r = engine::ComponentRegistry::instance();
+  r.define<engine::AudioSource>().field("volume", &engine::AudioSource::volume);
   r.define<LoadData>().field("parent", &LoadData::parent);
   r.define<PhysicalBack>();
   r.define<Exit>().operation("OnClick", &Exit::OnClick);
   r.define<exit2>().operation("doExitGame", &exit2::doExitGame);
+  r.define<DontDestroy>();
+  r.define<Noty>().operation("CloseWindow", &Noty::CloseWindow);
 }
 
 }  // namespace guide

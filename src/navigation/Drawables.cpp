@@ -1,11 +1,29 @@
 #include "navigation/Drawables.h"
 
+#include "platform/core/World.h"
+#include "platform/io/ResourceStore.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
 namespace navigation {
 
-bool paintDrawable(engine::DisplayObject&, engine::Color) { return false; }
+bool paintDrawable(engine::DisplayObject& object, engine::Color color) {
+  if (auto* image = object.tryGet<engine::Image>()) {
+    image->setColor(color);
+    return true;
+  }
+  if (auto* text = object.tryGet<engine::Text>()) {
+    text->setColor(color);
+    return true;
+  }
+  return false;
+}
 
-void showPicture(engine::DisplayObject& object, const std::optional<std::string>&) {
-  throw engine::Failure("'" + object.name() + "' has no image element");
+void showPicture(engine::DisplayObject& object, const std::optional<std::string>& picturePath) {
+  auto& image = object.get<engine::Image>();
+  const engine::World& world = object.world();
+  const bool exists = picturePath && world.hasStore() && world.store().exists(*picturePath, engine::ResourceKind::Picture);
+  image.setPicture(exists ? *picturePath : std::string());
 }
 
 }  // namespace navigation

@@ -1,6 +1,8 @@
 #include "navigation/LoadData.h"
 #include "platform/core/DisplayObject.h"
+#include "platform/ui/PagingScrollView.h"
 
 std::pair<int, int> LoadData::SliderCells(engine::DisplayObject& slider) {
-  throw engine::Failure("'" + slider.name() + "' has no paging scroll view");
+  const auto& view = slider.get<engine::PagingScrollView>();
+  return {view.actualIndex(), view.LayoutElementCount()};
 }

@@ -168,3 +168,39 @@ TEST_F(Navigation, ANarrationThatNamesNoClipStartsNothingButStillMakesTheBar) {
   EXPECT_THROW(go("audio", "Sounds/missing"), engine::Failure);
   EXPECT_EQ(LoadData::action, "list") << "a failed toggle still leaves the state as it was";
 }
+
+// An info stage whose slider of five cells starts at the given actualIndex.
+std::string infoStage(int startingIndex) {
+  return R"(<stage><object name="Canvas" rect="true" anchors="stretch" size="0 0">
+    <object name="body" anchors="stretch" size="0 0">
+      <object name="Image Slider" size="1000 600"><ScrollRect horizontal="true" vertical="false"/>
+        <PagingScrollView wrapAround="true" startingIndex=")" +
+         std::to_string(startingIndex) + R"("/>
+        <object name="Viewport" anchors="stretch" size="0 0"><Mask/>
+          <object name="Content" anchors="left" pivot="0 0.5" size="0 0"><GridLayoutGroup cellSize="1000 600"/>
+            <object name="Slider Element"><LayoutElement/></object><object name="Slider Element"><LayoutElement/></object>
+            <object name="Slider Element"><LayoutElement/></object><object name="Slider Element"><LayoutElement/></object>
+            <object name="Slider Element"><LayoutElement/></object>
+          </object></object></object>
+      <object name="Dot Image"/><object name="Other"/>
+    </object></object></stage>)";
+}
+
+TEST_F(Navigation, TheGalleryOpensAtTheSliderCellOfTheTappedDotOrElement) {
+  const struct {
+    const char* caller;
+    int actualIndex;
+    int imageIndex;
+  } cases[] = {{"Dot Image", 7, 2}, {"Slider Element", -1, 4}, {"Other", 7, 99}, {nullptr, 7, 99}};
+  for (const auto& c : cases) {
+    t.assets.stages["info"] = infoStage(c.actualIndex);
+    go("info", "B");
+    t.frames();  // set-ups
+    LoadData::imageIndex = 99;
+    engine::ObjectRef caller = c.caller ? t.world.find(c.caller) : nullptr;
+    LoadData::ChangeScene(std::string("gallery"), std::string("G"), caller);
+    EXPECT_EQ(LoadData::imageIndex, c.imageIndex) << (c.caller ? c.caller : "no caller");
+    t.frames();
+    EXPECT_EQ(t.world.activeStage(), "gallery");
+  }
+}

@@ -1,0 +1,1 @@
+guide_bench(ui_layout DEPS guide_ui)

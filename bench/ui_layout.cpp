@@ -1,0 +1,81 @@
+// Time of one layout pass over a vertical list whose entries each hold a picture and a
+// two-line label; run at 100, 1,000 and 10,000 entries, the fit should come out linear.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "platform/core/World.h"
+#include "platform/io/Log.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/LinearLayoutGroup.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
+
+namespace {
+
+using namespace engine;
+
+DisplayObject& child(DisplayObject& parent, const std::string& name) {
+  DisplayObject& o = parent.addChild(name);
+  if (!o.hasRect()) o.addRect();
+  return o;
+}
+
+// Canvas > list (a column that grows with its entries) > entry > picture and label.
+DisplayObject& buildList(World& world, int entries) {
+  DisplayObject& canvas = world.createRoot("Canvas");
+  canvas.addRect();
+  canvas.add<Canvas>();
+  DisplayObject& list = child(canvas, "list");
+  list.rect() = RectTransform{{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0}};
+  auto& column = list.add<VerticalLayoutGroup>();
+  column.spacing = 8;
+  column.childControlWidth = column.childControlHeight = true;
+  column.childForceExpandHeight = false;
+  list.add<ContentSizeFitter>().verticalFit = FitMode::PreferredSize;
+  for (int i = 0; i < entries; ++i) {
+    DisplayObject& entry = child(list, "listItem");
+    auto& row = entry.add<HorizontalLayoutGroup>();
+    row.padding = {16, 16, 16, 16};
+    row.spacing = 16;
+    row.childControlWidth = row.childControlHeight = true;
+    row.childForceExpandWidth = row.childForceExpandHeight = false;
+    DisplayObject& picture = child(entry, "picture");
+    picture.add<Image>().picture = "pictures/entry";
+    auto& size = picture.add<LayoutElement>();
+    size.preferredWidth = size.preferredHeight = 160;
+    DisplayObject& label = child(entry, "label");
+    auto& text = label.add<Text>();
+    text.text = "Entry number " + std::to_string(i) + "\nwith a <b>second</b> line";
+    label.add<LayoutElement>().flexibleWidth = 1;
+  }
+  return list;
+}
+
+void LayoutPassOverAList(benchmark::State& state) {
+  Log::instance().setEcho(false);
+  const int entries = static_cast<int>(state.range(0));
+  World world;
+  world.setScreenSize({1080, 1920});
+  UiSystem ui;
+  DisplayObject& list = buildList(world, entries);
+  ui.layout(world);
+  // 192 per entry (160 and the padding) and 8 between entries.
+  const float expected = static_cast<float>(entries) * 192 + static_cast<float>(entries - 1) * 8;
+  if (list.localRect().size().y != expected) state.SkipWithError("the list was not laid out as expected");
+  for (auto _ : state) {
+    ui.layout(world);
+    benchmark::ClobberMemory();
+  }
+  state.SetComplexityN(entries);
+  state.SetItemsProcessed(state.iterations() * entries);
+}
+
+}  // namespace
+
+BENCHMARK(LayoutPassOverAList)->Arg(100)->Arg(1000)->Arg(10000)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace engine {
+
+// A picture element. The picture is a resource path (empty: none); decoding and drawing belong
+// to the drawing backend, which tints the picture with color.
+class Image : public Component {
+ public:
+  static constexpr const char* kTypeName = "Image";
+
+  std::string picture;
+  Color color = kWhite;
+  bool preserveAspect = false;
+  bool raycastTarget = true;
+
+  void setPicture(std::string path) { picture = std::move(path); }
+  // Replaces all four components, alpha included.
+  void setColor(Color value) { color = value; }
+  bool hasPicture() const { return !picture.empty(); }
+  // The last component of the picture's path ("ui/Audio" is "Audio"); empty without a picture.
+  std::string pictureName() const;
+
+  void inspect(Inspection& out) const override;
+};
+
+}  // namespace engine

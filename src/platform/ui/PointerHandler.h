@@ -1,0 +1,42 @@
+#pragma once
+#include "platform/core/Math.h"
+
+namespace engine {
+
+// One pointer event in screen pixels (origin lower left, y up).
+struct PointerEvent {
+  Vector2 position{0, 0};
+  Vector2 pressPosition{0, 0};  // where the pointer went down
+  Vector2 delta{0, 0};          // movement since the last event of this press
+};
+
+// What a control receives from the pointer dispatch. A component takes part by deriving from
+// this beside Component; the dispatch finds it on the objects under the pointer each time, so
+// nothing holds it across frames.
+class PointerHandler {
+ public:
+  virtual ~PointerHandler() = default;
+
+  // Told to every handler from the pressed object up to its root, before anything else.
+  virtual void pressStarted(const PointerEvent&) {}
+
+  // Down goes to the nearest object (the pressed one or an ancestor) with a handler that takes
+  // presses; up goes to that same object wherever the pointer is then.
+  virtual bool takesPresses() const { return false; }
+  virtual void pointerDown(const PointerEvent&) {}
+  virtual void pointerUp(const PointerEvent&) {}
+
+  // A click: down and up on the same object, without a drag in between.
+  virtual bool takesClicks() const { return false; }
+  virtual void click() {}
+
+  // A press that moves past the drag threshold becomes a drag of the nearest object whose
+  // handler prefers a drag in the direction moved, or failing that, the nearest that can drag.
+  virtual bool canDrag() const { return false; }
+  virtual bool prefersDrag(Vector2 /*movement*/) const { return canDrag(); }
+  virtual void beginDrag(const PointerEvent&) {}
+  virtual void drag(const PointerEvent&) {}
+  virtual void endDrag(const PointerEvent&) {}
+};
+
+}  // namespace engine

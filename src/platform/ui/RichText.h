@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace engine {
+
+struct TextStyle {
+  float size = 36;
+  Color color{0, 0, 0, 1};
+  bool bold = false;
+  bool italic = false;
+  friend bool operator==(const TextStyle&, const TextStyle&) = default;
+};
+
+// A stretch of text in one style; line feeds stay in the text.
+struct TextRun {
+  std::string text;
+  TextStyle style;
+  friend bool operator==(const TextRun&, const TextRun&) = default;
+};
+
+// Splits a label's text into styled runs. Known tags: <b> and <B> (bold), <i> and <I> (italic),
+// each closed by </b>, </B>, </i> or </I> in either case; <size=N> with N a positive number;
+// <color=#RRGGBB> or <color=#RRGGBBAA>; </size> and </color> close the latest open one. Any other
+// tag, and a closing tag with nothing open to close, is shown as it stands. Tags left open run to
+// the end. Neighbouring runs of the same style are merged; empty runs are dropped.
+std::vector<TextRun> parseRichText(std::string_view text, const TextStyle& base);
+
+}  // namespace engine

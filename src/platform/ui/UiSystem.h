@@ -1,0 +1,36 @@
+#pragma once
+#include "platform/core/World.h"
+#include "platform/ui/LayoutPass.h"
+#include "platform/ui/PointerDispatcher.h"
+#include "platform/ui/TextMeasurer.h"
+
+namespace engine {
+
+// The interface's part of the frame: layout once the set-ups have run (so a screen built in
+// set-up is placed before the pointer is tested against it) and again before drawing; the
+// pointer dispatch in between. The app adds one to its world.
+class UiSystem : public FrameSystem {
+ public:
+  UiSystem() = default;
+  UiSystem(const UiSystem&) = delete;
+  UiSystem& operator=(const UiSystem&) = delete;
+
+  // The measurer must outlive the system; nullptr goes back to the simple one.
+  void setTextMeasurer(const TextMeasurer* measurer) { measurer_ = measurer; }
+  const TextMeasurer& textMeasurer() const { return measurer_ != nullptr ? *measurer_ : simple_; }
+  PointerDispatcher& pointer() { return pointer_; }
+
+  void layout(World& world) { layout_.run(world, textMeasurer()); }
+
+  void afterSetUps(World& world) override { layout(world); }
+  void dispatchInput(World& world) override { pointer_.update(world); }
+  void beforeDraw(World& world) override { layout(world); }
+
+ private:
+  SimpleTextMeasurer simple_;
+  const TextMeasurer* measurer_ = nullptr;
+  LayoutPass layout_;
+  PointerDispatcher pointer_;
+};
+
+}  // namespace engine
