@@ -2,11 +2,13 @@
 
 #include "navigation/BackKey.h"
 #include "navigation/LoadData.h"
+#include "navigation/SettingsLoader.h"
 #include "navigation/DontDestroy.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/media/AudioSource.h"
 #include "platform/ui/UiComponents.h"
 #include "services/Noty.h"
+#include "services/shortcuts/Shortcuts.h"
 
 namespace guide {
 
@@ -18,11 +20,13 @@ void registerComponents() {
   auto& r = engine::ComponentRegistry::instance();
   r.define<engine::AudioSource>().field("volume", &engine::AudioSource::volume);
   r.define<LoadData>().field("parent", &LoadData::parent);
+  r.define<SettingsLoader>();
   r.define<PhysicalBack>();
   r.define<Exit>().operation("OnClick", &Exit::OnClick);
   r.define<exit2>().operation("doExitGame", &exit2::doExitGame);
   r.define<DontDestroy>();
   r.define<Noty>().operation("CloseWindow", &Noty::CloseWindow);
+  registerShortcuts();
 }
 
 }  // namespace guide

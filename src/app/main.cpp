@@ -6,12 +6,16 @@
 #include "app/CommandLine.h"
 #include "app/Driver.h"
 #include "app/Inspect.h"
+#include "documents/cli/MarkupCommand.h"
+#include "documents/cli/ReadCommand.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: guide run [--content DIR] [--prefs FILE]\n"
-    "       guide drive [--content DIR] [--prefs FILE] [--size WxH] [SCRIPT]\n";
+    "       guide drive [--content DIR] [--prefs FILE] [--size WxH] [SCRIPT]\n"
+    "       guide read KIND FILE     (KIND: main, list, info, infoFinal, infoAlt, gallery, model, settings)\n"
+    "       guide markup < TEXT\n";
 
 int drive(const std::vector<std::string>& args) {
   auto parsed = guide::parseRunArguments(args);
@@ -47,6 +51,14 @@ int main(int argc, char** argv) {
   try {
     if (command == "drive") return drive(args);
     if (command == "run") return run(args);
+    if (command == "read") {
+      if (args.size() != 2) throw std::runtime_error("read takes KIND and FILE");
+      return Assets::Scripts::Cli::runReadCommand(args[0], args[1], std::cout);
+    }
+    if (command == "markup") {
+      std::ios::sync_with_stdio(false);
+      return Assets::Scripts::Cli::runMarkupCommand(std::cin, std::cout);
+    }
   } catch (const std::exception& e) {
     std::cerr << "guide " << command << ": " << e.what() << '\n';
     return 2;

@@ -35,6 +35,7 @@ class LoadData : public engine::Component {
   // The ten actions that never enter the history, as the new or as the current action.
   static bool IsExcludedFromHistory(const std::optional<std::string>& action);
 
+  void setUp() override;
   void tick() override;
 
   // Puts the navigation state back as a fresh process has it.

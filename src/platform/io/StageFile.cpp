@@ -11,6 +11,7 @@ namespace engine {
 
 inline const std::string& pathName(const ObjectSpec& s) { return s.name; }
 inline const std::vector<std::unique_ptr<ObjectSpec>>& pathChildren(const ObjectSpec& s) { return s.children; }
+inline std::vector<std::unique_ptr<ObjectSpec>>& pathChildren(ObjectSpec& s) { return s.children; }
 inline const std::string& pathName(const DisplayObject& o) { return o.name(); }
 inline const std::vector<std::unique_ptr<DisplayObject>>& pathChildren(const DisplayObject& o) { return o.children(); }
 
@@ -131,7 +132,6 @@ class Parser {
   std::unique_ptr<ObjectSpec> use(const XmlElement& e) const {
     const std::string* path = e.attribute("template");
     if (path == nullptr) fail(e, "use needs a template");
-    if (!e.children.empty()) fail(e, "use has no children");
     const StageSpec* t = nullptr;
     try {
       t = &templates_(*path);
@@ -144,6 +144,19 @@ class Parser {
     o->templateRoot = true;
     o->line = e.line;
     applyObjectAttributes(*o, e, true);
+    // <add to="PATH"> puts more objects under an object of the instance ("." is its root).
+    for (const auto& add : e.children) {
+      if (add->name != "add") fail(*add, "use holds only add elements, not " + add->name);
+      const std::string* to = add->attribute("to");
+      if (to == nullptr) fail(*add, "add needs to=");
+      ObjectSpec* under = resolveObjectPath(std::vector<ObjectSpec*>{o.get()}, o.get(), *to);
+      if (under == nullptr) fail(*add, "template '" + *path + "' has no object '" + *to + "'");
+      for (const auto& c : add->children) {
+        if (c->name == "object") under->children.push_back(object(*c));
+        else if (c->name == "use") under->children.push_back(use(*c));
+        else fail(*c, "add holds objects, not " + c->name);
+      }
+    }
     return o;
   }
 
@@ -229,8 +242,8 @@ class Parser {
           throw DataFileError(file_, b.line, 1, "'" + t->name + "' carries no " + b.targetType);
       }
     }
-    for (const auto& ch : node.children)
-      if (!ch->templateRoot) checkPaths(*ch, scope);  // a template checked its own paths
+    // Inside a template's instance paths stay within it, objects added to it included.
+    for (const auto& ch : node.children) checkPaths(*ch, ch->templateRoot ? std::vector<const ObjectSpec*>{ch.get()} : scope);
   }
 
  private:
@@ -258,7 +271,7 @@ std::unique_ptr<StageSpec> parseStageFile(std::string_view text, const std::stri
   std::vector<const ObjectSpec*> scope;
   for (const auto& r : spec->roots) scope.push_back(r.get());
   for (const auto& r : spec->roots)
-    if (!r->templateRoot) p.checkPaths(*r, scope);
+    p.checkPaths(*r, r->templateRoot ? std::vector<const ObjectSpec*>{r.get()} : scope);
   return spec;
 }
 

@@ -69,3 +69,19 @@ TEST(Templates, EachInstanceIsAFreshTreeAndPathsStayInside) {
   EXPECT_TRUE(one.child(0).hasRect()) << "children of interface objects are interface objects";
   EXPECT_THROW(t.world.instantiate("Prefabs/None"), engine::Failure);
 }
+
+TEST(Templates, UseAddsObjectsIntoTheInstance) {
+  Recorder::define();
+  TestWorld t;
+  t.assets.templates["Prefabs/Screen"] = R"(<template>
+    <object name="Canvas" rect="true"><object name="body"/><object name="footer"/></object>
+  </template>)";
+  t.loadStage("s", R"(<stage>
+    <use template="Prefabs/Screen"><add to="body"><object name="slider"><Recorder other="footer"/></object></add></use>
+  </stage>)");
+  engine::DisplayObject& slider = t.world.require("slider");
+  EXPECT_EQ(slider.parent()->name(), "body");
+  EXPECT_EQ(slider.tryGet<Recorder>()->other->name(), "footer");
+  EXPECT_EQ(errorOf("<stage><use template='Prefabs/Part'><add to='Nowhere'/></use></stage>"),
+            "1: template 'Prefabs/Part' has no object 'Nowhere'");
+}

@@ -1,0 +1,2 @@
+guide_bench(documents_reader DEPS guide_documents)
+guide_bench(documents_markup DEPS guide_documents)

@@ -1,0 +1,30 @@
+#include "documents/DocumentReader.h"
+
+#include "documents/reading/SceneKinds.h"
+#include "documents/xml/XmlParser.h"
+
+#include <string>
+
+namespace Assets::Scripts::Entities {
+
+ReadResult<Scene> readScene(std::string_view action, std::string_view xml) {
+    const Reading::SceneKind* kind = Reading::findSceneKind(action);
+    if (kind == nullptr) return ReadError{"no screen kind for the action \"" + std::string(action) + "\"", 0, 0};
+    std::unique_ptr<Scene> scene = kind->make();
+    if (auto error = Reading::readInto(xml, *kind->description, kind->asKind(*scene))) return std::move(*error);
+    return ReadResult<Scene>(std::move(scene));
+}
+
+ReadResult<Settings> readSettings(std::string_view xml) {
+    return readDocument<Settings>(xml);
+}
+
+bool isSceneAction(std::string_view action) {
+    return Reading::findSceneKind(action) != nullptr;
+}
+
+std::optional<ReadError> checkXml(std::string_view xml) {
+    return Xml::checkXml(xml);
+}
+
+}  // namespace Assets::Scripts::Entities

@@ -1,0 +1,211 @@
+#pragma once
+
+// One description of each document class, used by the reader to build objects from elements and
+// by the JSON writer to print them: a table of fields, each naming its element, its property and
+// how to reach the member. The value type follows from the member's C++ type, so a table cannot
+// disagree with its class.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace Assets::Scripts::Entities::Reading {
+
+enum class ValueKind : std::uint8_t {
+    Text,           // std::optional<std::string>
+    OptionalInt,    // std::optional<std::int32_t>
+    OptionalFloat,  // std::optional<float>
+    Float,          // float
+    Double,         // double
+    Byte,           // std::uint8_t
+    Record,         // std::optional<R>, or R for a record that always exists (a colour)
+    RepeatedList,   // std::vector<R>
+    WrappedList,    // std::optional<std::vector<R>>
+};
+
+struct ClassDescription;
+
+// Access to a record member, whatever its holder type.
+struct RecordAccess {
+    void* (*fresh)(void* member);               // puts a new default record there and returns it
+    const void* (*view)(const void* member);    // the record, or nullptr when there is none
+};
+
+// Access to a std::vector<R>.
+struct ListAccess {
+    void* (*append)(void* list);                // appends a default item and returns it
+    std::size_t (*size)(const void* list);
+    const void* (*at)(const void* list, std::size_t index);
+};
+
+// Access to a std::optional<std::vector<R>>.
+struct WrappedAccess {
+    void* (*fresh)(void* member);               // puts a new empty list there and returns it
+    const void* (*view)(const void* member);    // the list, or nullptr when there is none
+};
+
+struct FieldDescription {
+    std::string_view element;
+    std::string_view property;
+    ValueKind kind = ValueKind::Text;
+    void* (*member)(void* owner) = nullptr;
+    const void* (*constMember)(const void* owner) = nullptr;
+    const ClassDescription* itemClass = nullptr;  // Record and both lists
+    std::string_view itemElement;                 // WrappedList
+    const RecordAccess* record = nullptr;
+    const ListAccess* list = nullptr;             // RepeatedList, and the list of a WrappedList
+    const WrappedAccess* wrapped = nullptr;
+};
+
+struct ClassDescription {
+    std::string_view element;  // root or item element; empty for a record without one
+    std::span<const FieldDescription> fields;
+};
+
+// Given for each document class, with `static constexpr ClassDescription value`.
+template <class T>
+struct Describe;
+
+template <class T>
+concept Described = requires { Describe<T>::value; };
+
+namespace detail {
+
+template <class>
+struct MemberPointerTraits;
+template <class C, class M>
+struct MemberPointerTraits<M C::*> {
+    using Member = M;
+};
+
+template <class>
+inline constexpr bool isOptional = false;
+template <class U>
+inline constexpr bool isOptional<std::optional<U>> = true;
+
+template <class>
+inline constexpr bool isVector = false;
+template <class U>
+inline constexpr bool isVector<std::vector<U>> = true;
+
+template <class Owner, auto Member>
+void* memberOf(void* owner) {
+    return &(static_cast<Owner*>(owner)->*Member);
+}
+
+template <class Owner, auto Member>
+const void* constMemberOf(const void* owner) {
+    return &(static_cast<const Owner*>(owner)->*Member);
+}
+
+template <class R>
+inline constexpr RecordAccess optionalRecordAccess{
+    [](void* member) -> void* { return &static_cast<std::optional<R>*>(member)->emplace(); },
+    [](const void* member) -> const void* {
+        const auto& holder = *static_cast<const std::optional<R>*>(member);
+        return holder ? &*holder : nullptr;
+    },
+};
+
+template <class R>
+inline constexpr RecordAccess valueRecordAccess{
+    [](void* member) -> void* {
+        auto& record = *static_cast<R*>(member);
+        record = R{};
+        return &record;
+    },
+    [](const void* member) -> const void* { return member; },
+};
+
+// Lists in documents seldom hold a single item, so the first append makes room for a few.
+template <class R>
+inline constexpr ListAccess listAccess{
+    [](void* list) -> void* {
+        auto& items = *static_cast<std::vector<R>*>(list);
+        if (items.capacity() == 0) items.reserve(4);
+        return &items.emplace_back();
+    },
+    [](const void* list) -> std::size_t { return static_cast<const std::vector<R>*>(list)->size(); },
+    [](const void* list, std::size_t index) -> const void* {
+        return &(*static_cast<const std::vector<R>*>(list))[index];
+    },
+};
+
+template <class R>
+inline constexpr WrappedAccess wrappedAccess{
+    [](void* member) -> void* { return &static_cast<std::optional<std::vector<R>>*>(member)->emplace(); },
+    [](const void* member) -> const void* {
+        const auto& holder = *static_cast<const std::optional<std::vector<R>>*>(member);
+        return holder ? &*holder : nullptr;
+    },
+};
+
+}  // namespace detail
+
+// A field whose kind follows from the member's type; wrapped lists use wrappedField().
+template <class Owner, auto Member>
+constexpr FieldDescription field(std::string_view element, std::string_view property) {
+    using M = typename detail::MemberPointerTraits<decltype(Member)>::Member;
+    FieldDescription description;
+    description.element = element;
+    description.property = property;
+    description.member = &detail::memberOf<Owner, Member>;
+    description.constMember = &detail::constMemberOf<Owner, Member>;
+    if constexpr (std::is_same_v<M, std::optional<std::string>>) {
+        description.kind = ValueKind::Text;
+    } else if constexpr (std::is_same_v<M, std::optional<std::int32_t>>) {
+        description.kind = ValueKind::OptionalInt;
+    } else if constexpr (std::is_same_v<M, std::optional<float>>) {
+        description.kind = ValueKind::OptionalFloat;
+    } else if constexpr (std::is_same_v<M, float>) {
+        description.kind = ValueKind::Float;
+    } else if constexpr (std::is_same_v<M, double>) {
+        description.kind = ValueKind::Double;
+    } else if constexpr (std::is_same_v<M, std::uint8_t>) {
+        description.kind = ValueKind::Byte;
+    } else if constexpr (detail::isVector<M>) {
+        using Item = typename M::value_type;
+        description.kind = ValueKind::RepeatedList;
+        description.itemClass = &Describe<Item>::value;
+        description.list = &detail::listAccess<Item>;
+    } else if constexpr (detail::isOptional<M>) {
+        using Record = typename M::value_type;
+        static_assert(!detail::isVector<Record>, "a wrapped list needs its item element: use wrappedField()");
+        description.kind = ValueKind::Record;
+        description.itemClass = &Describe<Record>::value;
+        description.record = &detail::optionalRecordAccess<Record>;
+    } else {
+        static_assert(Described<M>, "member type has no document description");
+        description.kind = ValueKind::Record;
+        description.itemClass = &Describe<M>::value;
+        description.record = &detail::valueRecordAccess<M>;
+    }
+    return description;
+}
+
+template <class Owner, auto Member>
+constexpr FieldDescription wrappedField(std::string_view element, std::string_view itemElement,
+                                        std::string_view property) {
+    using M = typename detail::MemberPointerTraits<decltype(Member)>::Member;
+    static_assert(detail::isOptional<M> && detail::isVector<typename M::value_type>,
+                  "a wrapped list is a std::optional<std::vector<R>>");
+    using Item = typename M::value_type::value_type;
+    FieldDescription description;
+    description.element = element;
+    description.property = property;
+    description.kind = ValueKind::WrappedList;
+    description.member = &detail::memberOf<Owner, Member>;
+    description.constMember = &detail::constMemberOf<Owner, Member>;
+    description.itemClass = &Describe<Item>::value;
+    description.itemElement = itemElement;
+    description.list = &detail::listAccess<Item>;
+    description.wrapped = &detail::wrappedAccess<Item>;
+    return description;
+}
+
+}  // namespace Assets::Scripts::Entities::Reading

@@ -1,0 +1,73 @@
+// The screen loader's start-up: settle the document, build the screen, then restore what the
+// screen left behind (narration bar, scroll position, pending message).
+#include "documents/DocumentReader.h"
+#include "navigation/LoadData.h"
+#include "navigation/ScreenKinds.h"
+#include "navigation/SettingsLoader.h"
+#include "navigation/Undo.h"
+#include "platform/core/World.h"
+#include "platform/io/Log.h"
+#include "platform/io/Preferences.h"
+#include "platform/io/ResourceStore.h"
+#include "services/MarkerDBHash.h"
+#include "services/Noty.h"
+
+namespace {
+
+std::string documentPath() { return "data/" + LoadData::language.value_or("") + "/" + LoadData::data.value_or(""); }
+
+void resetDirections() { GoogleDirections::endCoordinates = {0, 0}; }
+
+}  // namespace
+
+void LoadData::setUp() {
+  engine::World& w = world();
+  // 1. Default screen: only the data is tested.
+  if (!data || data->empty()) {
+    action = "main";
+    data = "main";
+  }
+  // 2, 3. The document, in the current language or else the default one.
+  std::optional<std::string> text = w.store().readText(documentPath());
+  if (!text) {
+    language = SettingsLoader::settings && SettingsLoader::settings->defaultLanguage
+                   ? *SettingsLoader::settings->defaultLanguage
+                   : std::string("rs");
+    w.preferences().set("language", *language);
+    text = w.store().readText(documentPath());
+    if (!text) throw engine::Failure("no document " + documentPath() + " in any language");
+  }
+  // 5. One touch only from here; the gallery turns multi-touch back on.
+  w.input().multiTouchEnabled = false;
+  // 6. Build by action.
+  const std::string kind = action.value_or("");
+  if (Assets::Scripts::Entities::isSceneAction(kind)) {
+    auto read = Assets::Scripts::Entities::readScene(kind, *text);
+    if (!read) {
+      const auto& e = read.error();
+      throw engine::Failure(documentPath() + ":" + std::to_string(e.line) + ":" + std::to_string(e.column) + ": " +
+                            e.message);
+    }
+    const navigation::ScreenLayout* layout = navigation::screenLayout(kind);
+    if (layout == nullptr) throw engine::Failure("no layout for the screen kind " + kind);
+    (*layout)(read.value(), *parent);
+    if (kind != "main") resetDirections();
+    if (kind == "list") imageIndex = 0;
+  } else if (kind == "s") {
+    Assets::Scripts::Undo::Add("s", "");
+  } else {
+    engine::log("Default hit in START()");
+  }
+  // 7. Narration bar, when a narration plays.
+  RecreateNarrationBar();
+  // 8. Scroll position of "slider", when there is one with a rectangle.
+  if (engine::DisplayObject* slider = w.find("slider"); slider != nullptr && slider->hasRect()) {
+    slider->rect().anchoredPosition.y = lastSliderPosition;
+    lastSliderPosition = 0;
+  }
+  // 9. Pending message.
+  if (errorMessage && !errorMessage->empty()) {
+    Noty::Show(*errorMessage, 10, "ui/Info", 0, 0, 0);
+    errorMessage = "";
+  }
+}

@@ -1,0 +1,67 @@
+#include "navigation/SettingsLoader.h"
+
+#include <array>
+
+#include "documents/DocumentReader.h"
+#include "navigation/LoadData.h"
+#include "navigation/Drawables.h"
+#include "platform/core/World.h"
+#include "platform/io/Log.h"
+#include "platform/io/Preferences.h"
+#include "platform/io/ResourceStore.h"
+
+using Assets::Scripts::Entities::Settings;
+using Assets::Scripts::Entities::Theme;
+
+std::shared_ptr<const Settings> SettingsLoader::settings;
+
+namespace {
+constexpr std::array<std::string_view, 6> kThemeTags{"foreground", "background", "text", "icon", "black", "transparent"};
+}
+
+engine::Color SettingsLoader::ToColor(const Assets::Scripts::Entities::Color& c) {
+  return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
+}
+
+std::optional<engine::Color> SettingsLoader::ThemeColor(const Theme& theme, std::string_view tag) {
+  if (tag == "foreground") return ToColor(theme.foreground);
+  if (tag == "background") return ToColor(theme.background);
+  if (tag == "text") return ToColor(theme.text);
+  if (tag == "icon") return ToColor(theme.icon);
+  if (tag == "black") return ToColor(theme.black);
+  if (tag == "transparent") return ToColor(theme.transparent);
+  return std::nullopt;
+}
+
+bool SettingsLoader::Deserialization() {
+  const auto text = world().store().readText("data/settings");
+  if (!text) {
+    engine::log("No settings document data/settings");
+    return false;
+  }
+  auto read = Assets::Scripts::Entities::readSettings(*text);
+  if (!read) {
+    const auto& e = read.error();
+    engine::log("data/settings:" + std::to_string(e.line) + ":" + std::to_string(e.column) + ": " + e.message);
+    return false;
+  }
+  settings = std::shared_ptr<const Settings>(read.take());
+  return true;
+}
+
+void SettingsLoader::created() {
+  if (!Deserialization()) return;  // the earlier settings stay, and so does the language
+  if (auto stored = world().preferences().get("language")) LoadData::language = *stored;
+  else LoadData::language = settings->defaultLanguage;
+}
+
+void SettingsLoader::setUp() {
+  // Without settings there is no theme: the stage keeps the colours it was made with.
+  if (!settings || !settings->theme) return;
+  for (std::string_view tag : kThemeTags) {
+    const engine::Color color = *ThemeColor(*settings->theme, tag);
+    for (engine::DisplayObject* o : world().findAllWithTag(tag))
+      if (!navigation::paintDrawable(*o, color))
+        throw engine::Failure("'" + o->name() + "' is tagged " + std::string(tag) + " but has no image or text");
+  }
+}

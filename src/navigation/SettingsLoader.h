@@ -1,0 +1,25 @@
+#pragma once
+#include <memory>
+
+#include "documents/entities/Settings.h"
+#include "platform/core/Component.h"
+
+// Reads the settings document when created and settles the language; paints the stage's tagged
+// objects with the theme before its first frame tick.
+class SettingsLoader : public engine::Component {
+ public:
+  static constexpr const char* kTypeName = "SettingsLoader";
+
+  // The settings most recently read; none before the first read. Replaced on every read.
+  static std::shared_ptr<const Assets::Scripts::Entities::Settings> settings;
+
+  void created() override;
+  void setUp() override;
+
+  // The theme colour of a tag, converted for drawing; none for a tag outside the six.
+  static std::optional<engine::Color> ThemeColor(const Assets::Scripts::Entities::Theme& theme, std::string_view tag);
+  static engine::Color ToColor(const Assets::Scripts::Entities::Color& c);
+
+ private:
+  bool Deserialization();
+};
