@@ -114,7 +114,8 @@ engine::DisplayObject* resolveTarget(const engine::World& world, const DriverTar
   return found;
 }
 
-Driver::Driver(App& app, std::ostream& out) : app_(app), out_(out) {}
+Driver::Driver(App& app, std::ostream& out, std::function<bool(const std::string&, std::string&)> screenshot)
+    : app_(app), out_(out), screenshot_(std::move(screenshot)) {}
 
 void Driver::answer(const std::string& json) { out_ << json << '\n' << std::flush; }
 
@@ -247,7 +248,11 @@ bool Driver::execute(std::string_view line) {
       json.endObject();
       answer(json.str());
     } else if (command == "screenshot") {
-      throw CommandError("screenshots need the drawing backend, which this build does not have");
+      const auto w = words(args);
+      if (w.size() != 1) throw CommandError("screenshot FILE");
+      if (!screenshot_) throw CommandError("no drawing here: no GL context could be made");
+      std::string why;
+      if (!screenshot_(w[0], why)) throw CommandError("cannot write " + w[0] + ": " + why);
     } else {
       throw CommandError("unknown command '" + command + "'");
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -24,7 +25,8 @@ engine::DisplayObject* resolveTarget(const engine::World& world, const DriverTar
 // line each. See the README for the commands.
 class Driver {
  public:
-  Driver(App& app, std::ostream& out);
+  // Without drawing, `screenshot` answers an error.
+  Driver(App& app, std::ostream& out, std::function<bool(const std::string& file, std::string& error)> screenshot = {});
   // Runs every line; returns the exit status (1 if any command failed).
   int run(std::istream& script);
   // Runs one line; false when it failed (its error has been printed).
@@ -40,6 +42,7 @@ class Driver {
 
   App& app_;
   std::ostream& out_;
+  std::function<bool(const std::string&, std::string&)> screenshot_;
   bool quit_ = false;
   bool failed_ = false;
   std::optional<engine::Vector2> held_;  // where the pointer is held by press

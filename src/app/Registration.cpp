@@ -7,6 +7,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/media/AudioSource.h"
 #include "platform/ui/UiComponents.h"
+#include "screens/Registration.h"
 #include "services/Noty.h"
 #include "services/shortcuts/Shortcuts.h"
 
@@ -27,6 +28,7 @@ void registerComponents() {
   r.define<DontDestroy>();
   r.define<Noty>().operation("CloseWindow", &Noty::CloseWindow);
   registerShortcuts();
+  screens::registerScreens();
 }
 
 }  // namespace guide

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/Drawing.h"
 #include "app/Driver.h"
 #include "app/Inspect.h"
+#include "app/check/CheckCommand.h"
 #include "documents/cli/MarkupCommand.h"
 #include "documents/cli/ReadCommand.h"
 
@@ -15,13 +17,21 @@ constexpr const char* kUsage =
     "usage: guide run [--content DIR] [--prefs FILE]\n"
     "       guide drive [--content DIR] [--prefs FILE] [--size WxH] [SCRIPT]\n"
     "       guide read KIND FILE     (KIND: main, list, info, infoFinal, infoAlt, gallery, model, settings)\n"
-    "       guide markup < TEXT\n";
+    "       guide markup < TEXT\n"
+    "       guide check DIR [--json] [--resources DIR]\n";
 
 int drive(const std::vector<std::string>& args) {
   auto parsed = guide::parseRunArguments(args);
   if (parsed.positional.size() > 1) throw std::runtime_error("drive takes at most one script");
   guide::App app(parsed.app);
-  guide::Driver driver(app, std::cout);
+  auto drawing = guide::HeadlessDrawing::attach(app);
+  guide::Driver driver(app, std::cout, [&](const std::string& file, std::string& error) {
+    if (!drawing) {
+      error = "no GL context could be made here";
+      return false;
+    }
+    return drawing->screenshot(file, error);
+  });
   if (parsed.positional.empty()) return driver.run(std::cin);
   std::ifstream script(parsed.positional[0]);
   if (!script) throw std::runtime_error("cannot read " + parsed.positional[0]);
@@ -31,11 +41,10 @@ int drive(const std::vector<std::string>& args) {
 int run(const std::vector<std::string>& args) {
   auto parsed = guide::parseRunArguments(args);
   guide::App app(parsed.app);
-  std::cerr << "This build has no window yet; running the guide headless for one second.\n";
-  app.start();
-  for (int i = 0; i < 60; ++i) app.frame();
-  std::cout << guide::navigationStateJson() << '\n';
-  return 0;
+  std::string why;
+  if (guide::runInWindow(app, why)) return 0;
+  std::cerr << "guide run: no window can be opened here (" << why << ").\n";
+  return 1;
 }
 
 }  // namespace
@@ -55,6 +64,7 @@ int main(int argc, char** argv) {
       if (args.size() != 2) throw std::runtime_error("read takes KIND and FILE");
       return Assets::Scripts::Cli::runReadCommand(args[0], args[1], std::cout);
     }
+    if (command == "check") return guide::runCheckCommand(args, std::cout);
     if (command == "markup") {
       std::ios::sync_with_stdio(false);
       return Assets::Scripts::Cli::runMarkupCommand(std::cin, std::cout);

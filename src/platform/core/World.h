@@ -65,6 +65,7 @@ class World {
   void setPreferences(Preferences* prefs) { prefs_ = prefs; }
   void setSystem(SystemServices* system) { system_ = system; }
   void addSystem(FrameSystem* system) { systems_.push_back(system); }
+  void removeSystem(FrameSystem* system) { std::erase(systems_, system); }
   ResourceStore& store() const;
   Preferences& preferences() const;
   SystemServices& system() const;

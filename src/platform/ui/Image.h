@@ -16,6 +16,8 @@ class Image : public Component {
   Color color = kWhite;
   bool preserveAspect = false;
   bool raycastTarget = true;
+  // An icon shows nothing while it has no picture, instead of a plain rectangle of its colour.
+  bool hideWithoutPicture = false;
 
   void setPicture(std::string path) { picture = std::move(path); }
   // Replaces all four components, alpha included.

@@ -46,6 +46,7 @@ void registerUiComponents() {
       .field("color", &Image::color)
       .field("preserveAspect", &Image::preserveAspect)
       .field("raycastTarget", &Image::raycastTarget)
+      .field("hideWithoutPicture", &Image::hideWithoutPicture)
       .operation("setPicture", &Image::setPicture)
       .operation("setColor", &Image::setColor);
 

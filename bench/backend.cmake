@@ -1,0 +1,1 @@
+guide_bench(backend_frame DEPS guide_backend)

@@ -1,0 +1,1 @@
+guide_bench(screens_list_tap DEPS guide_app)

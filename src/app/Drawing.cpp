@@ -1,0 +1,62 @@
+#include "app/Drawing.h"
+
+#include "platform/backend/BackendError.h"
+#include "platform/backend/headless/HeadlessGraphics.h"
+#include "platform/backend/interface/InterfaceDrawList.h"
+#include "platform/backend/window/WindowBackend.h"
+#include "platform/io/Log.h"
+
+namespace guide {
+
+namespace backend = engine::backend;
+
+struct HeadlessDrawing::Parts {
+  std::unique_ptr<backend::HeadlessGraphics> graphics;
+  std::unique_ptr<backend::InterfaceDrawList> interface;
+};
+
+HeadlessDrawing::HeadlessDrawing(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
+HeadlessDrawing::~HeadlessDrawing() = default;  // the app goes first: it is made before and kept longer
+
+std::unique_ptr<HeadlessDrawing> HeadlessDrawing::attach(App& app) {
+  auto parts = std::make_unique<Parts>();
+  try {
+    const engine::Vector2 size = app.world().screenSize();
+    parts->graphics = backend::HeadlessGraphics::create(
+        app.store(), backend::PixelSize{static_cast<int>(size.x), static_cast<int>(size.y)});
+  } catch (const std::exception& e) {
+    engine::log(std::string("No drawing: ") + e.what());
+    return nullptr;
+  }
+  parts->interface = std::make_unique<backend::InterfaceDrawList>(parts->graphics->renderer().fonts());
+  parts->graphics->drawSystem().addSource(*parts->interface);
+  app.ui().setTextMeasurer(&parts->interface->measurer());
+  app.world().addSystem(&parts->graphics->drawSystem());
+  return std::unique_ptr<HeadlessDrawing>(new HeadlessDrawing(std::move(parts)));
+}
+
+bool HeadlessDrawing::screenshot(const std::filesystem::path& file, std::string& error) {
+  return parts_->graphics->screenshot(file, error);
+}
+
+bool runInWindow(App& app, std::string& error) {
+  std::unique_ptr<backend::WindowBackend> window;
+  try {
+    window = backend::WindowBackend::open(app.store());
+  } catch (const std::exception& e) {
+    error = e.what();
+    return false;
+  }
+  backend::InterfaceDrawList interface(window->renderer().fonts());
+  window->drawSystem().addSource(interface);
+  app.ui().setTextMeasurer(&interface.measurer());
+  app.world().addSystem(&window->drawSystem());
+  app.world().setSystem(&window->system());
+  app.start();
+  window->run(app.world());
+  app.ui().setTextMeasurer(nullptr);
+  app.world().removeSystem(&window->drawSystem());
+  return true;
+}
+
+}  // namespace guide

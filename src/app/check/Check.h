@@ -1,0 +1,14 @@
+#pragma once
+#include <filesystem>
+#include <ostream>
+
+namespace guide {
+
+// `guide check DIR`: reads a guide's settings and every screen document in every language, under
+// the kind of every action that opens it, and reports what would go wrong on a device, one line
+// per fault in compiler style ("file:line:col: error: message", the file relative to DIR), or as
+// one JSON array for tools. Returns 1 when there are errors, 0 otherwise (warnings included).
+int runCheck(const std::filesystem::path& contentDir, const std::filesystem::path& appResources, bool json,
+             std::ostream& out);
+
+}  // namespace guide

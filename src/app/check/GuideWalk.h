@@ -1,0 +1,76 @@
+#pragma once
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "app/check/CheckContext.h"
+#include "app/check/ElementTree.h"
+#include "app/check/ScreenUses.h"
+#include "app/check/SettingsCheck.h"
+#include "app/check/StageFacts.h"
+#include "platform/io/ResourceStore.h"
+
+namespace guide::check {
+
+// Walks the guide as a visitor could: from "main" in every language, along every action that
+// opens a screen, reading each document as the kind of every action that names it, with the
+// language fallback the screen loader makes. Then reads the documents no action reaches, and the
+// sizes of the pictures in use.
+class GuideWalk {
+ public:
+  GuideWalk(CheckContext& context, SettingsFacts settings);
+  void run();
+
+ private:
+  struct Place {
+    std::string file;
+    const Element* at = nullptr;
+  };
+  struct Found {
+    std::string language;
+    std::filesystem::path file;
+  };
+  struct Visit {
+    std::string kind;
+    std::string language;
+    std::filesystem::path file;
+  };
+
+  void findLanguages();
+  void start(const std::string& language);
+  void check(const Visit& visit);
+  void follow(const ScreenUses& uses, const std::string& language, const std::string& file);
+  void followLink(const Link& link, const std::string& language, const std::string& file);
+  void checkSliderGalleries(const ScreenUses& uses, const std::string& language, const std::string& file);
+  void checkUnreached();
+  void checkPictureSizes();
+
+  std::optional<std::filesystem::path> locateDocument(const std::string& language, const std::string& name) const;
+  std::optional<Found> findDocument(const std::string& language, const std::string& name) const;
+  std::optional<Found> resolve(const std::string& language, const std::string& name, const Place& place);
+  void enqueue(const std::string& kind, const Found& found);
+  bool checkResource(const std::string& path, engine::ResourceKind kind, std::string_view noun, const Place& place);
+  const StageFacts* stage(const std::string& name);
+  const ParsedDocument& document(const std::filesystem::path& file);
+  std::optional<std::size_t> galleryPictures(const std::string& language, const std::string& name);
+
+  void error(const Place& place, std::string message);
+  void warning(const Place& place, std::string message);
+
+  CheckContext& context_;
+  SettingsFacts settings_;
+  std::set<std::string> languages_;
+  std::deque<Visit> pending_;
+  std::set<std::pair<std::string, std::string>> queued_;  // (file, kind)
+  std::set<std::string> reached_;                          // files read under some kind
+  std::map<std::string, std::unique_ptr<ParsedDocument>> documents_;
+  std::map<std::string, std::optional<StageFacts>> stages_;
+  std::map<std::string, std::filesystem::path> pictures_;
+};
+
+}  // namespace guide::check

@@ -1,0 +1,54 @@
+#include "app/check/StageFacts.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace guide::check {
+
+namespace {
+
+// The first active object of that name, in the engine's find order (depth first, roots in order).
+const engine::ObjectSpec* findActive(const engine::StageSpec& stage, const std::string& name) {
+  std::function<const engine::ObjectSpec*(const engine::ObjectSpec&)> visit =
+      [&](const engine::ObjectSpec& object) -> const engine::ObjectSpec* {
+    if (!object.active) return nullptr;  // nothing below an inactive object is found either
+    if (object.name == name) return &object;
+    for (const auto& child : object.children) {
+      if (const auto* found = visit(*child)) return found;
+    }
+    return nullptr;
+  };
+  for (const auto& root : stage.roots) {
+    if (const auto* found = visit(*root)) return found;
+  }
+  return nullptr;
+}
+
+std::string iconPicture(const engine::ObjectSpec& slot) {
+  if (slot.children.empty()) return {};
+  for (const auto& component : slot.children.front()->components) {
+    if (component.type != "Image") continue;
+    for (const auto& [field, value] : component.fields) {
+      if (field == "picture") return value;
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+StageFacts stageFacts(const std::string& name, const engine::StageSpec& stage) {
+  StageFacts facts;
+  facts.name = name;
+  if (const auto* header = findActive(stage, "header")) {
+    const int others = findActive(stage, "CountText") != nullptr ? 2 : 1;
+    facts.headerSlots = std::max(0, static_cast<int>(header->children.size()) - others);
+  }
+  if (const auto* footer = findActive(stage, "footer")) {
+    facts.footerChildren = static_cast<int>(footer->children.size());
+    for (const auto& child : footer->children) facts.footerPictures.push_back(iconPicture(*child));
+  }
+  return facts;
+}
+
+}  // namespace guide::check

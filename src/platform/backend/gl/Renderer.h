@@ -1,0 +1,113 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/backend/draw/DrawList.h"
+#include "platform/backend/draw/QuadBatcher.h"
+#include "platform/backend/gl/Framebuffer.h"
+#include "platform/backend/gl/GlContext.h"
+#include "platform/backend/gl/GlTextures.h"
+#include "platform/backend/gl/QuadProgram.h"
+#include "platform/backend/gl/ScenePass.h"
+#include "platform/backend/pictures/PictureCache.h"
+#include "platform/backend/pictures/PictureLoader.h"
+#include "platform/backend/text/FontLibrary.h"
+#include "platform/backend/text/GlyphAtlas.h"
+#include "platform/io/ResourceStore.h"
+
+namespace engine::backend {
+
+struct RendererOptions {
+  PictureLoader::Mode pictureMode = PictureLoader::Mode::Background;
+  std::size_t pictureBudget = PictureCache::kDefaultBudget;
+  // Folders searched for the font faces; empty: the resource store's "fonts" folders, then the
+  // system's.
+  std::vector<std::filesystem::path> fontFolders;
+  Color clearColor{0, 0, 0, 1};
+  // Drawn where a picture is still being decoded; its alpha is multiplied by the element's.
+  Color placeholderColor{0.5f, 0.5f, 0.5f, 0.25f};
+  PixelSize atlasSize{2048, 2048};
+};
+
+struct RenderStats {
+  std::size_t drawCalls = 0;
+  std::size_t quads = 0;
+  std::size_t culled = 0;          // commands wholly outside the frame or their clip
+  std::size_t picturesWaiting = 0;  // drawn as placeholders
+};
+
+// Draws a frame: the 3D pass if there is one, then the draw list in order, into a framebuffer of
+// its own that a window is given by present() and a screenshot reads back. Needs its GL context
+// current on the calling thread for its whole life.
+class Renderer {
+ public:
+  Renderer(GlFunctions& gl, GlFlavour flavour, const ResourceStore& store, RendererOptions options = {});
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+  ~Renderer();
+
+  void render(const DrawList& list, PixelSize frameSize);
+  // The two halves of render: turning the list into batches (pictures, glyphs, vertices: all on
+  // the CPU, though glyphs and textures are uploaded as they first appear), then clearing, the
+  // 3D pass and the draw calls.
+  void prepare(const DrawList& list, PixelSize frameSize);
+  void submit(PixelSize frameSize);
+  // Copies the last frame to the window's framebuffer, scaled to its size.
+  void present(PixelSize windowDrawable);
+  // The last frame as RGB, rows top first.
+  std::vector<std::uint8_t> readFrame(PixelSize& size);
+  const RenderStats& stats() const { return stats_; }
+
+  // The 3D view drawn before the interface; not owned, must outlive its use or be unset (null).
+  void setScenePass(ScenePass* pass) { scenePass_ = pass; }
+
+  // Textures for frames that change, such as video: RGBA rows top first, opaque or premultiplied.
+  StreamTextureId createStreamTexture();
+  void updateStreamTexture(StreamTextureId id, PixelSize size, const std::uint8_t* rgba);
+  void releaseStreamTexture(StreamTextureId id);
+
+  FontLibrary& fonts() { return *fonts_; }
+  PictureLoader& pictureLoader() { return loader_; }
+  PictureCache& pictures() { return pictures_; }
+  GlyphAtlas& atlas() { return atlas_; }
+  GlFunctions& gl() { return gl_; }
+
+ private:
+  struct Stream {
+    GLuint texture = 0;
+    PixelSize size;
+  };
+
+  bool buildQuads(const DrawList& list, Rect frame);
+  void addQuad(const QuadCommand& q, Rect frame);
+  bool addText(const TextCommand& t, Rect frame);
+  std::optional<PixelBox> clipFor(const std::optional<Rect>& clip, Rect frame, bool& empty) const;
+  void drawBatches(PixelSize frameSize);
+  void ensureIndices(std::size_t quads);
+
+  GlFunctions& gl_;
+  GlFlavour flavour_;
+  RendererOptions options_;
+  std::unique_ptr<FontLibrary> fonts_;
+  AtlasTexture atlasTexture_;
+  GlyphAtlas atlas_;
+  PictureLoader loader_;
+  GlPictureUploader uploader_;
+  PictureCache pictures_;
+  QuadProgram program_;
+  Framebuffer framebuffer_;
+  QuadBatcher batcher_;
+  GLuint vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
+  std::size_t indexedQuads_ = 0;
+  std::size_t vertexCapacity_ = 0;
+  ScenePass* scenePass_ = nullptr;
+  std::map<StreamTextureId, Stream> streams_;
+  StreamTextureId nextStream_ = 1;
+  RenderStats stats_;
+  bool atlasOverflowLogged_ = false;
+};
+
+}  // namespace engine::backend

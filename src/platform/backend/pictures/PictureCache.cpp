@@ -1,0 +1,122 @@
+#include "platform/backend/pictures/PictureCache.h"
+
+#include <algorithm>
+
+#include "platform/io/Log.h"
+
+namespace engine::backend {
+namespace {
+
+bool covers(PixelSize have, PixelSize need) { return have.width >= need.width && have.height >= need.height; }
+
+}  // namespace
+
+PictureCache::PictureCache(PictureLoader& loader, TextureUploader& uploader, std::size_t budgetBytes)
+    : loader_(loader), uploader_(uploader), budget_(budgetBytes) {}
+
+PictureCache::~PictureCache() { clear(); }
+
+void PictureCache::clear() {
+  for (auto& [path, entry] : entries_)
+    for (const Variant& v : entry.variants) uploader_.release(v.texture.texture);
+  entries_.clear();
+  residentBytes_ = 0;
+}
+
+std::size_t PictureCache::textureCount() const {
+  std::size_t n = 0;
+  for (const auto& [path, entry] : entries_) n += entry.variants.size();
+  return n;
+}
+
+void PictureCache::beginFrame() {
+  ++frame_;
+  takeFinished();
+}
+
+void PictureCache::takeFinished() {
+  for (PictureResult& r : loader_.takeFinished()) {
+    auto it = entries_.find(r.request.path);
+    if (it == entries_.end()) continue;  // cleared meanwhile
+    Entry& e = it->second;
+    std::erase(e.pending, r.request.limit);
+    if (r.dropped) continue;
+    if (!r.picture) {
+      if (!e.failed) log("picture '" + r.request.path + "' cannot be shown: " + r.error);
+      e.failed = true;
+      continue;
+    }
+    e.source = r.picture->source;
+    Variant v;
+    v.texture = {uploader_.upload(*r.picture), r.picture->size, r.picture->source};
+    v.limit = r.request.limit;
+    v.bytes = r.picture->bytes();
+    v.lastUsed = frame_;
+    residentBytes_ += v.bytes;
+    e.variants.push_back(v);
+  }
+  evictOverBudget();
+}
+
+PictureLookup PictureCache::acquire(std::string_view path, PixelSize onScreen) {
+  auto it = entries_.find(path);
+  if (it == entries_.end()) it = entries_.emplace(std::string(path), Entry{}).first;
+  const PixelSize limit = decodeLimitFor(onScreen);
+
+  auto lookup = [&]() -> std::optional<PictureLookup> {
+    Entry& e = it->second;
+    if (e.failed) return PictureLookup{PictureState::Failed, std::nullopt};
+    const PixelSize need = e.source ? fitWithin(*e.source, onScreen) : PixelSize{1 << 30, 1 << 30};
+    Variant* best = nullptr;  // the smallest that is large enough
+    for (Variant& v : e.variants)
+      if ((covers(v.texture.size, need) || v.texture.size == v.texture.source) &&
+          (best == nullptr || v.bytes < best->bytes))
+        best = &v;
+    if (best == nullptr) return std::nullopt;
+    best->lastUsed = frame_;
+    return PictureLookup{PictureState::Ready, best->texture};
+  };
+
+  if (auto found = lookup()) return *found;
+  Entry& e = it->second;
+  if (std::find(e.pending.begin(), e.pending.end(), limit) == e.pending.end()) {
+    e.pending.push_back(limit);
+    loader_.request({std::string(path), limit});
+    if (loader_.mode() == PictureLoader::Mode::Immediate) {
+      takeFinished();
+      if (auto found = lookup()) return *found;
+    }
+  }
+  // Meanwhile the largest copy there is stands in.
+  PictureLookup waiting{it->second.failed ? PictureState::Failed : PictureState::Loading, std::nullopt};
+  Variant* largest = nullptr;
+  for (Variant& v : it->second.variants)
+    if (largest == nullptr || v.bytes > largest->bytes) largest = &v;
+  if (largest != nullptr && !it->second.failed) {
+    largest->lastUsed = frame_;
+    waiting.texture = largest->texture;
+  }
+  return waiting;
+}
+
+void PictureCache::evictOverBudget() {
+  while (residentBytes_ > budget_) {
+    Entry* victimEntry = nullptr;
+    std::size_t victimIndex = 0;
+    std::uint64_t oldest = frame_;
+    for (auto& [path, entry] : entries_)
+      for (std::size_t i = 0; i < entry.variants.size(); ++i)
+        if (entry.variants[i].lastUsed < oldest) {
+          oldest = entry.variants[i].lastUsed;
+          victimEntry = &entry;
+          victimIndex = i;
+        }
+    if (victimEntry == nullptr) return;  // everything left is drawn in this frame
+    const Variant v = victimEntry->variants[victimIndex];
+    victimEntry->variants.erase(victimEntry->variants.begin() + static_cast<std::ptrdiff_t>(victimIndex));
+    uploader_.release(v.texture.texture);
+    residentBytes_ -= v.bytes;
+  }
+}
+
+}  // namespace engine::backend

@@ -1,0 +1,88 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/backend/pictures/PictureLoader.h"
+
+namespace engine::backend {
+
+using TextureName = std::uint32_t;
+
+// Makes and frees GPU textures; a fake in tests.
+class TextureUploader {
+ public:
+  virtual ~TextureUploader() = default;
+  virtual TextureName upload(const DecodedPicture& picture) = 0;
+  virtual void release(TextureName texture) = 0;
+};
+
+struct PictureTexture {
+  TextureName texture = 0;
+  PixelSize size;    // of the texture
+  PixelSize source;  // of the picture in its file
+};
+
+enum class PictureState { Ready, Loading, Failed };
+
+struct PictureLookup {
+  PictureState state = PictureState::Loading;
+  // Ready: the picture at the size asked for. Loading: a smaller copy while the right one is
+  // decoded, when there is one. Failed: none.
+  std::optional<PictureTexture> texture;
+};
+
+// Textures of pictures by resource path and decode size, within a memory budget. Pictures not
+// drawn in the current frame are evicted least recently drawn first once the budget is passed;
+// those drawn now stay even past it, since the frame needs them. Main thread only.
+class PictureCache {
+ public:
+  static constexpr std::size_t kDefaultBudget = 256u << 20;
+
+  PictureCache(PictureLoader& loader, TextureUploader& uploader, std::size_t budgetBytes = kDefaultBudget);
+  PictureCache(const PictureCache&) = delete;
+  PictureCache& operator=(const PictureCache&) = delete;
+  ~PictureCache();
+
+  // Starts a frame: uploads what finished decoding and keeps to the budget.
+  void beginFrame();
+  // The picture for drawing at the on-screen size; asks for a decode when it has none as large.
+  PictureLookup acquire(std::string_view path, PixelSize onScreen);
+  // Takes finished decodes now (beginFrame does this too).
+  void takeFinished();
+
+  std::size_t residentBytes() const { return residentBytes_; }
+  std::size_t textureCount() const;
+  std::size_t budget() const { return budget_; }
+  void setBudget(std::size_t bytes) { budget_ = bytes; }
+  // Frees every texture; pictures are decoded again when next drawn.
+  void clear();
+
+ private:
+  struct Variant {
+    PictureTexture texture;
+    PixelSize limit;
+    std::size_t bytes = 0;
+    std::uint64_t lastUsed = 0;
+  };
+  struct Entry {
+    std::vector<Variant> variants;
+    std::vector<PixelSize> pending;  // decode limits asked for and not back yet
+    std::optional<PixelSize> source;
+    bool failed = false;
+  };
+
+  void evictOverBudget();
+
+  PictureLoader& loader_;
+  TextureUploader& uploader_;
+  std::size_t budget_;
+  std::size_t residentBytes_ = 0;
+  std::uint64_t frame_ = 1;
+  std::map<std::string, Entry, std::less<>> entries_;
+};
+
+}  // namespace engine::backend

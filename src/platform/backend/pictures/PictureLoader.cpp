@@ -1,0 +1,75 @@
+#include "platform/backend/pictures/PictureLoader.h"
+
+#include <utility>
+
+namespace engine::backend {
+
+PictureLoader::PictureLoader(const ResourceStore& store, Mode mode) : store_(store), mode_(mode) {
+  if (mode_ == Mode::Background) worker_ = std::jthread([this](std::stop_token stop) { work(stop); });
+}
+
+PictureLoader::~PictureLoader() {
+  if (worker_.joinable()) {
+    worker_.request_stop();
+    wake_.notify_all();
+    worker_.join();
+  }
+}
+
+PictureResult PictureLoader::decode(const PictureRequest& request) const {
+  PictureResult result{request, std::nullopt, {}, false};
+  const auto bytes = store_.read(request.path, ResourceKind::Picture);
+  if (!bytes) {
+    result.error = "not found";
+    return result;
+  }
+  result.picture = decodePicture(*bytes, request.limit, result.error);
+  return result;
+}
+
+void PictureLoader::request(PictureRequest request) {
+  if (mode_ == Mode::Immediate) {
+    PictureResult result = decode(request);
+    std::lock_guard lock(mutex_);
+    finished_.push_back(std::move(result));
+    return;
+  }
+  {
+    std::lock_guard lock(mutex_);
+    queue_.push_back(std::move(request));
+    while (queue_.size() > kMaxQueued) {
+      finished_.push_back({std::move(queue_.front()), std::nullopt, {}, true});
+      queue_.pop_front();
+    }
+  }
+  wake_.notify_one();
+}
+
+std::vector<PictureResult> PictureLoader::takeFinished() {
+  std::lock_guard lock(mutex_);
+  return std::exchange(finished_, {});
+}
+
+void PictureLoader::waitIdle() {
+  std::unique_lock lock(mutex_);
+  idle_.wait(lock, [&] { return queue_.empty() && !busy_; });
+}
+
+void PictureLoader::work(std::stop_token stop) {
+  std::unique_lock lock(mutex_);
+  while (true) {
+    wake_.wait(lock, stop, [&] { return !queue_.empty(); });
+    if (stop.stop_requested()) return;
+    PictureRequest next = std::move(queue_.back());
+    queue_.pop_back();
+    busy_ = true;
+    lock.unlock();
+    PictureResult result = decode(next);
+    lock.lock();
+    finished_.push_back(std::move(result));
+    busy_ = false;
+    if (queue_.empty()) idle_.notify_all();
+  }
+}
+
+}  // namespace engine::backend

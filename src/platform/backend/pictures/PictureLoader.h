@@ -1,0 +1,64 @@
+#pragma once
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/backend/pictures/PictureDecoder.h"
+#include "platform/io/ResourceStore.h"
+
+namespace engine::backend {
+
+struct PictureRequest {
+  std::string path;  // resource path of a picture
+  PixelSize limit;   // decode no larger than this
+  friend bool operator==(const PictureRequest&, const PictureRequest&) = default;
+};
+
+struct PictureResult {
+  PictureRequest request;
+  std::optional<DecodedPicture> picture;
+  std::string error;     // why there is no picture
+  bool dropped = false;  // given up unread because newer requests piled up; ask again if needed
+};
+
+// Reads and decodes pictures of the resource store. In the background mode one worker thread
+// takes the newest request first (what the user looks at now); in the immediate mode, for
+// headless runs that must draw the same frame every time, request() decodes before it returns.
+class PictureLoader {
+ public:
+  enum class Mode { Background, Immediate };
+  static constexpr std::size_t kMaxQueued = 32;
+
+  // The store is read from the worker thread; its roots must not change while the loader lives.
+  PictureLoader(const ResourceStore& store, Mode mode);
+  PictureLoader(const PictureLoader&) = delete;
+  PictureLoader& operator=(const PictureLoader&) = delete;
+  ~PictureLoader();
+
+  Mode mode() const { return mode_; }
+  void request(PictureRequest request);
+  // Results finished since the last call, in the order they finished.
+  std::vector<PictureResult> takeFinished();
+  // Blocks until every request made so far has finished.
+  void waitIdle();
+
+ private:
+  PictureResult decode(const PictureRequest& request) const;
+  void work(std::stop_token stop);
+
+  const ResourceStore& store_;
+  const Mode mode_;
+  std::mutex mutex_;
+  std::condition_variable_any wake_;
+  std::condition_variable idle_;
+  std::deque<PictureRequest> queue_;
+  std::vector<PictureResult> finished_;
+  bool busy_ = false;
+  std::jthread worker_;
+};
+
+}  // namespace engine::backend

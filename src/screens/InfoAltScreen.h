@@ -1,0 +1,10 @@
+#pragma once
+#include "documents/entities/scenes/InfoAltScene.h"
+#include "platform/core/DisplayObject.h"
+
+namespace screens {
+
+// Builds the screen of the document under parent, the container the stage's loader hands over.
+void CreateLayout(Assets::Scripts::Entities::Scenes::InfoAltScene& scene, engine::DisplayObject& parent);
+
+}  // namespace screens

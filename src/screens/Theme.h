@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/core/Math.h"
+
+// The theme colours the screens give to what they make themselves, read from the settings each
+// time they are used.
+namespace screens {
+
+// The dot of the picture shown: the theme's black; opaque black without settings.
+engine::Color currentDotColour();
+// Every other dot: the theme's background; opaque white without settings.
+engine::Color otherDotColour();
+
+}  // namespace screens

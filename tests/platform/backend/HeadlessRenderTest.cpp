@@ -1,0 +1,231 @@
+// Draws into an offscreen GL context and reads the pixels back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include <SDL.h>
+
+#include "platform/backend/headless/HeadlessGraphics.h"
+#include "platform/backend/text/TextLayout.h"
+#include "platform/io/ResourceStore.h"
+
+namespace engine::backend {
+namespace {
+
+class HeadlessRender : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    try {
+      graphics_ = HeadlessGraphics::create(store_, size_);
+    } catch (const BackendError& e) {
+      GTEST_SKIP() << "no offscreen GL context: " << e.what();
+    }
+  }
+
+  std::vector<std::uint8_t> frame(const DrawList& list) {
+    graphics_->renderer().render(list, size_);
+    PixelSize read;
+    auto rgb = graphics_->renderer().readFrame(read);
+    EXPECT_EQ(read, size_);
+    return rgb;
+  }
+  // Pixel at x, y with y up from the bottom, as drawn.
+  std::array<int, 3> at(const std::vector<std::uint8_t>& rgb, int x, int y) const {
+    const std::size_t row = static_cast<std::size_t>(size_.height - 1 - y);
+    const std::size_t i = (row * static_cast<std::size_t>(size_.width) + static_cast<std::size_t>(x)) * 3;
+    return {rgb[i], rgb[i + 1], rgb[i + 2]};
+  }
+
+  ResourceStore store_;
+  PixelSize size_{120, 80};
+  std::unique_ptr<HeadlessGraphics> graphics_;
+};
+
+QuadCommand solid(Rect r, Color c) {
+  QuadCommand q;
+  q.corners = cornersOf(r);
+  q.color = c;
+  return q;
+}
+
+TEST_F(HeadlessRender, QuadsLandWhereTheirCornersSayWithOriginLowerLeft) {
+  DrawList list;
+  list.add(solid({{0, 0}, {40, 30}}, {1, 0, 0, 1}));
+  list.add(solid({{60, 40}, {120, 80}}, {0, 0, 1, 1}));
+  list.add(solid({{30, 20}, {50, 35}}, {0, 1, 0, 0.5f}));  // half over red, half over the clear colour
+  const auto rgb = frame(list);
+  EXPECT_EQ(at(rgb, 5, 5), (std::array<int, 3>{255, 0, 0}));
+  EXPECT_EQ(at(rgb, 100, 70), (std::array<int, 3>{0, 0, 255}));
+  EXPECT_EQ(at(rgb, 100, 10), (std::array<int, 3>{0, 0, 0}));
+  EXPECT_NEAR(at(rgb, 35, 25)[0], 128, 1);
+  EXPECT_NEAR(at(rgb, 35, 25)[1], 128, 1);
+  EXPECT_NEAR(at(rgb, 45, 25)[1], 128, 1);
+  EXPECT_EQ(at(rgb, 45, 25)[0], 0);
+  EXPECT_EQ(graphics_->renderer().stats().drawCalls, 1u);
+}
+
+TEST_F(HeadlessRender, ClipKeepsAQuadInsideIt) {
+  DrawList list;
+  QuadCommand q = solid({{0, 0}, {120, 80}}, {1, 1, 1, 1});
+  q.clip = Rect{{10, 10}, {20, 20}};
+  list.add(q);
+  const auto rgb = frame(list);
+  EXPECT_EQ(at(rgb, 15, 15), (std::array<int, 3>{255, 255, 255}));
+  EXPECT_EQ(at(rgb, 25, 15), (std::array<int, 3>{0, 0, 0}));
+  EXPECT_EQ(at(rgb, 15, 5), (std::array<int, 3>{0, 0, 0}));
+}
+
+TEST_F(HeadlessRender, LabelPutsInkInsideItsBoxOnly) {
+  auto layout = std::make_shared<TextLayout>(layoutText(
+      graphics_->renderer().fonts(), {{"Čačak Ђурђ", 16, true, false, {1, 1, 1, 1}}}, {{110, 30}, false}));
+  ASSERT_LT(layout->contentSize.x, 110);
+  TextCommand t;
+  t.layout = layout;
+  t.corners = cornersOf({{5, 40}, {115, 70}});
+  t.boxSize = {110, 30};
+  DrawList list;
+  list.add(t);
+  const auto rgb = frame(list);
+  std::string error;
+  graphics_->screenshot(std::filesystem::temp_directory_path() / "guide-label.png", error);
+  int inkInside = 0, inkOutside = 0;
+  for (int y = 0; y < size_.height; ++y)
+    for (int x = 0; x < size_.width; ++x) {
+      const bool ink = at(rgb, x, y)[0] > 128;
+      const bool inside = x >= 5 && x < 115 && y >= 40 && y < 70;
+      (inside ? inkInside : inkOutside) += ink ? 1 : 0;
+    }
+  EXPECT_GT(inkInside, 100);
+  EXPECT_EQ(inkOutside, 0);
+}
+
+// Paints the whole frame one colour, with depth testing on, as a 3D view would leave it.
+class FlatScene : public ScenePass {
+ public:
+  void render(const SceneContext& c) override {
+    ++calls;
+    target = c.target;
+    c.gl.ClearColor(0, 1, 0, 1);
+    c.gl.Clear(GL_COLOR_BUFFER_BIT);
+    c.gl.Enable(GL_DEPTH_TEST);
+    c.gl.DepthMask(GL_TRUE);
+  }
+  int calls = 0;
+  PixelSize target;
+};
+
+TEST_F(HeadlessRender, TheScenePassGoesFirstAndTheInterfaceDrawsOverIt) {
+  FlatScene scene;
+  graphics_->renderer().setScenePass(&scene);
+  DrawList list;
+  list.add(solid({{0, 0}, {20, 20}}, {1, 0, 0, 1}));
+  const auto rgb = frame(list);
+  graphics_->renderer().setScenePass(nullptr);
+  EXPECT_EQ(scene.calls, 1);
+  EXPECT_EQ(scene.target, size_);
+  EXPECT_EQ(at(rgb, 10, 10), (std::array<int, 3>{255, 0, 0}));
+  EXPECT_EQ(at(rgb, 60, 60), (std::array<int, 3>{0, 255, 0}));
+}
+
+TEST_F(HeadlessRender, StreamTexturesShowTheirLatestFrameUpright) {
+  Renderer& r = graphics_->renderer();
+  const StreamTextureId video = r.createStreamTexture();
+  // 1x2: a white row over a red row.
+  const std::uint8_t frame1[] = {255, 255, 255, 255, 255, 0, 0, 255};
+  r.updateStreamTexture(video, {1, 2}, frame1);
+  QuadCommand q = solid({{0, 0}, {120, 80}}, kWhite);
+  q.texture = StreamSource{video};
+  DrawList list;
+  list.add(q);
+  auto rgb = frame(list);
+  EXPECT_EQ(at(rgb, 60, 75), (std::array<int, 3>{255, 255, 255}));
+  EXPECT_EQ(at(rgb, 60, 5), (std::array<int, 3>{255, 0, 0}));
+  const std::uint8_t frame2[] = {0, 0, 255, 255, 0, 0, 255, 255};
+  r.updateStreamTexture(video, {1, 2}, frame2);
+  rgb = frame(list);
+  EXPECT_EQ(at(rgb, 60, 75), (std::array<int, 3>{0, 0, 255}));
+  r.releaseStreamTexture(video);
+  rgb = frame(list);
+  EXPECT_EQ(at(rgb, 60, 75), (std::array<int, 3>{0, 0, 0}));
+}
+
+TEST_F(HeadlessRender, QuadsOutsideTheFrameOrTheirClipCostNothing) {
+  DrawList list;
+  list.add(solid({{200, 200}, {300, 300}}, kWhite));
+  QuadCommand clipped = solid({{0, 0}, {50, 50}}, kWhite);
+  clipped.clip = Rect{{60, 60}, {70, 70}};
+  list.add(clipped);
+  QuadCommand broken = solid({{0, 0}, {50, 50}}, kWhite);
+  broken.corners[2].x = std::nanf("");
+  list.add(broken);
+  frame(list);
+  EXPECT_EQ(graphics_->renderer().stats().culled, 3u);
+  EXPECT_EQ(graphics_->renderer().stats().drawCalls, 0u);
+}
+
+TEST_F(HeadlessRender, ScreenshotsOfTheSameFrameAreTheSameBytes) {
+  DrawList list;
+  list.add(solid({{10, 10}, {70, 50}}, {0.2f, 0.6f, 0.9f, 1}));
+  auto layout = std::make_shared<TextLayout>(
+      layoutText(graphics_->renderer().fonts(), {{"Grüße", 18, false, true, {1, 1, 0, 1}}}, {{100, 30}, false}));
+  TextCommand t;
+  t.layout = layout;
+  t.corners = cornersOf({{10, 40}, {110, 70}});
+  t.boxSize = {100, 30};
+  list.add(t);
+  const auto dir = std::filesystem::temp_directory_path() / "guide-headless-test";
+  std::filesystem::create_directories(dir);
+  auto shoot = [&](const char* name) {
+    graphics_->renderer().render(list, size_);
+    std::string error;
+    EXPECT_TRUE(graphics_->screenshot(dir / name, error)) << error;
+    std::ifstream in(dir / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string first = shoot("a.png"), second = shoot("b.png");
+  EXPECT_GT(first.size(), 100u);
+  EXPECT_EQ(first.substr(1, 3), "PNG");
+  EXPECT_EQ(first, second);
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace engine::backend
+
+namespace engine::backend {
+namespace {
+
+// The same drawing on desktop OpenGL 3.3 core, the fallback where no ES driver is there.
+TEST(DesktopGl, DrawsTheSameQuads) {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  ContextOptions options;
+  options.size = {40, 40};
+  options.visible = false;
+  options.desktopGlFirst = true;
+  std::unique_ptr<GlContext> context;
+  try {
+    context = GlContext::create(options);
+  } catch (const BackendError& e) {
+    GTEST_SKIP() << e.what();
+  }
+  if (context->flavour() != GlFlavour::Core33) GTEST_SKIP() << "no desktop GL here";
+  ResourceStore store;
+  {
+    Renderer renderer(context->gl(), context->flavour(), store);
+    DrawList list;
+    list.add(solid({{0, 0}, {20, 40}}, {1, 0, 0, 1}));
+    renderer.render(list, {40, 40});
+    PixelSize size;
+    const auto rgb = renderer.readFrame(size);
+    ASSERT_EQ(size, (PixelSize{40, 40}));
+    const std::size_t left = (20 * 40 + 5) * 3, right = (20 * 40 + 30) * 3;
+    EXPECT_EQ(rgb[left], 255);
+    EXPECT_EQ(rgb[right], 0);
+  }
+}
+
+}  // namespace
+}  // namespace engine::backend

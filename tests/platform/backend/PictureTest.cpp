@@ -1,0 +1,217 @@
+// Decoding, shrinking, and the texture cache's budget.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+
+#include "TestPictures.h"
+#include "platform/backend/pictures/PictureCache.h"
+#include "platform/backend/pictures/PictureDecoder.h"
+#include "platform/io/Log.h"
+
+namespace engine::backend {
+namespace {
+
+using fixtures::TempFolder;
+using fixtures::writePicture;
+
+struct FitCase {
+  PixelSize source, limit, fitted;
+};
+class Fitting : public ::testing::TestWithParam<FitCase> {};
+TEST_P(Fitting, KeepsAspectAndNeverEnlarges) {
+  EXPECT_EQ(fitWithin(GetParam().source, GetParam().limit), GetParam().fitted);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, Fitting,
+                         ::testing::Values(FitCase{{4000, 3000}, {1080, 1920}, {1080, 810}},
+                                           FitCase{{3000, 4000}, {1080, 1920}, {1080, 1440}},
+                                           FitCase{{4000, 3000}, {1448, 1024}, {1365, 1024}},
+                                           FitCase{{200, 100}, {1000, 1000}, {200, 100}},
+                                           FitCase{{10000, 1}, {100, 100}, {100, 1}},
+                                           FitCase{{640, 480}, {0, 240}, {320, 240}},
+                                           FitCase{{0, 480}, {100, 100}, {0, 0}}));
+
+TEST(DecodeLimit, RoundsUpToSharedSteps) {
+  EXPECT_EQ(decodeLimitFor({1080, 810}), (PixelSize{1449, 1024}));
+  EXPECT_EQ(decodeLimitFor({1000, 1000}), decodeLimitFor({1020, 1010}));  // a little zoom: same decode
+  EXPECT_EQ(decodeLimitFor({0, -5}), (PixelSize{64, 64}));
+  EXPECT_EQ(decodeLimitFor({1 << 30, 64}), (PixelSize{16384, 64}));
+}
+
+TEST(Shrink, AveragesTheCoveredPixels) {
+  // 3x1 of black, white, black down to 2x1: each half takes one and a half pixels.
+  const std::vector<std::uint8_t> row{0, 0, 0, 255, 255, 255, 255, 255, 0, 0, 0, 255};
+  const auto out = shrinkRgba(row, {3, 1}, {2, 1});
+  ASSERT_EQ(out.size(), 8u);
+  EXPECT_EQ(out[0], 85);
+  EXPECT_EQ(out[3], 255);
+  EXPECT_EQ(out[4], 85);
+}
+
+class Decoding : public ::testing::Test {
+ protected:
+  std::string bytesOf(const std::string& name) {
+    std::ifstream in(folder_.path() / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  TempFolder folder_;
+};
+
+TEST_F(Decoding, ShrinksToTheLimitOnDecode) {
+  const Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
+  ASSERT_TRUE(writePicture(folder_.path() / "photo.jpg", 400, 300, red, &blue));
+  std::string error;
+  const auto p = decodePicture(bytesOf("photo.jpg"), {100, 100}, error);
+  ASSERT_TRUE(p) << error;
+  EXPECT_EQ(p->source, (PixelSize{400, 300}));
+  EXPECT_EQ(p->size, (PixelSize{100, 75}));
+  ASSERT_EQ(p->rgba.size(), 100u * 75u * 4u);
+  EXPECT_GT(p->rgba[2], 200);                    // top row blue
+  EXPECT_GT(p->rgba[(74 * 100) * 4 + 0], 200);   // bottom row red
+}
+
+TEST_F(Decoding, PremultipliesAlpha) {
+  ASSERT_TRUE(writePicture(folder_.path() / "glass.png", 4, 4, {1, 1, 1, 0.5f}));
+  std::string error;
+  const auto p = decodePicture(bytesOf("glass.png"), {0, 0}, error);
+  ASSERT_TRUE(p) << error;
+  EXPECT_EQ(p->size, (PixelSize{4, 4}));
+  EXPECT_EQ(p->rgba[3], 128);
+  EXPECT_EQ(p->rgba[0], 128);
+}
+
+TEST_F(Decoding, BrokenBytesAreAnErrorNotACrash) {
+  std::string error;
+  EXPECT_FALSE(decodePicture("not a picture at all", {100, 100}, error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(decodePicture("", {100, 100}, error));
+  ASSERT_TRUE(writePicture(folder_.path() / "cut.png", 64, 64, {0, 1, 0, 1}));
+  EXPECT_FALSE(decodePicture(bytesOf("cut.png").substr(0, 60), {100, 100}, error));
+}
+
+// Textures are numbers and bytes are counted; no GPU involved.
+class CountingUploader : public TextureUploader {
+ public:
+  TextureName upload(const DecodedPicture& p) override {
+    live[++last] = p.size;
+    ++uploads;
+    return last;
+  }
+  void release(TextureName t) override { live.erase(t); }
+  std::map<TextureName, PixelSize> live;
+  TextureName last = 0;
+  int uploads = 0;
+};
+
+class Cache : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Log::instance().setEcho(false);
+    store_.addRoot(folder_.path());
+    std::filesystem::create_directories(folder_.path() / "gallery");
+  }
+  void picture(const std::string& path, int w, int h) {
+    ASSERT_TRUE(writePicture(folder_.path() / (path + ".png"), w, h, {0.3f, 0.6f, 0.9f, 1}));
+  }
+  TempFolder folder_;
+  ResourceStore store_;
+  CountingUploader uploader_;
+};
+
+TEST_F(Cache, AGalleryOfManyPicturesKeepsOnlyWhatTheBudgetHolds) {
+  PictureLoader loader(store_, PictureLoader::Mode::Immediate);
+  // Each picture decodes to 300x200 at the size shown: 240,000 bytes. The budget holds three.
+  PictureCache cache(loader, uploader_, 3 * 240000);
+  for (int i = 0; i < 100; ++i) picture("gallery/p" + std::to_string(i), 300, 200);
+  std::size_t most = 0;
+  for (int i = 0; i < 100; ++i) {
+    cache.beginFrame();
+    const PictureLookup l = cache.acquire("gallery/p" + std::to_string(i), {1080, 720});
+    ASSERT_EQ(l.state, PictureState::Ready);
+    EXPECT_EQ(l.texture->size, (PixelSize{300, 200}));
+    most = std::max(most, uploader_.live.size());
+  }
+  cache.beginFrame();
+  EXPECT_LE(most, 4u);  // three kept, plus the one just drawn
+  EXPECT_LE(cache.residentBytes(), cache.budget());
+  EXPECT_EQ(cache.textureCount(), uploader_.live.size());
+}
+
+TEST_F(Cache, PicturesDrawnThisFrameStayEvenPastTheBudget) {
+  PictureLoader loader(store_, PictureLoader::Mode::Immediate);
+  PictureCache cache(loader, uploader_, 1);
+  picture("a", 8, 8);
+  picture("b", 8, 8);
+  cache.beginFrame();
+  EXPECT_EQ(cache.acquire("a", {8, 8}).state, PictureState::Ready);
+  EXPECT_EQ(cache.acquire("b", {8, 8}).state, PictureState::Ready);
+  EXPECT_EQ(uploader_.live.size(), 2u);
+  cache.beginFrame();  // neither drawn any more
+  EXPECT_EQ(uploader_.live.size(), 0u);
+}
+
+TEST_F(Cache, LargePhotosAreDecodedToTheShownSizeAndReusedWhenShownSmaller) {
+  PictureLoader loader(store_, PictureLoader::Mode::Immediate);
+  PictureCache cache(loader, uploader_);
+  picture("photo", 4000, 3000);
+  cache.beginFrame();
+  const PictureLookup big = cache.acquire("photo", {1080, 810});
+  ASSERT_EQ(big.state, PictureState::Ready);
+  EXPECT_EQ(big.texture->size, (PixelSize{1365, 1024}));
+  EXPECT_EQ(big.texture->source, (PixelSize{4000, 3000}));
+  EXPECT_EQ(cache.acquire("photo", {200, 150}).texture->texture, big.texture->texture);
+  EXPECT_EQ(uploader_.uploads, 1);
+  const PictureLookup zoomed = cache.acquire("photo", {3000, 2250});
+  EXPECT_EQ(zoomed.texture->size, (PixelSize{3863, 2897}));
+  EXPECT_EQ(uploader_.uploads, 2);
+}
+
+TEST_F(Cache, AMissingPictureFailsOnceAndIsLoggedOnce) {
+  PictureLoader loader(store_, PictureLoader::Mode::Immediate);
+  PictureCache cache(loader, uploader_);
+  Log::instance().takeNew();
+  EXPECT_EQ(cache.acquire("nowhere", {10, 10}).state, PictureState::Failed);
+  EXPECT_EQ(cache.acquire("nowhere", {500, 10}).state, PictureState::Failed);
+  EXPECT_EQ(cache.acquire("../escape", {10, 10}).state, PictureState::Failed);
+  const auto lines = Log::instance().takeNew();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "picture 'nowhere' cannot be shown: not found");
+}
+
+TEST_F(Cache, BackgroundDecodingShowsASmallerCopyMeanwhile) {
+  PictureLoader loader(store_, PictureLoader::Mode::Background);
+  PictureCache cache(loader, uploader_);
+  picture("photo", 800, 600);
+  cache.beginFrame();
+  const PictureLookup first = cache.acquire("photo", {100, 75});
+  EXPECT_EQ(first.state, PictureState::Loading);
+  EXPECT_FALSE(first.texture);
+  loader.waitIdle();
+  cache.beginFrame();
+  const PictureLookup small = cache.acquire("photo", {100, 75});
+  ASSERT_EQ(small.state, PictureState::Ready);
+  const PictureLookup larger = cache.acquire("photo", {800, 600});
+  EXPECT_EQ(larger.state, PictureState::Loading);
+  ASSERT_TRUE(larger.texture);
+  EXPECT_EQ(larger.texture->texture, small.texture->texture);
+  loader.waitIdle();
+  cache.beginFrame();
+  EXPECT_EQ(cache.acquire("photo", {800, 600}).texture->size, (PixelSize{800, 600}));
+}
+
+TEST_F(Cache, EveryBackgroundRequestIsAnsweredOnceEvenWhenTheyPileUp) {
+  for (int i = 0; i < 60; ++i) picture("gallery/p" + std::to_string(i), 16, 16);
+  PictureLoader loader(store_, PictureLoader::Mode::Background);
+  for (int i = 0; i < 60; ++i) loader.request({"gallery/p" + std::to_string(i), {16, 16}});
+  loader.waitIdle();
+  const auto results = loader.takeFinished();
+  EXPECT_EQ(results.size(), 60u);
+  std::size_t decoded = 0;
+  for (const auto& r : results) decoded += r.picture ? 1 : 0;
+  EXPECT_GE(decoded, PictureLoader::kMaxQueued);
+}
+
+}  // namespace
+}  // namespace engine::backend
