@@ -15,7 +15,7 @@ struct HeadlessDrawing::Parts {
   std::unique_ptr<backend::InterfaceDrawList> interface;
 };
 
-HeadlessDrawing::HeadlessDrawing(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
+HeadlessDrawing::HeadlessDrawing(App& app, std::unique_ptr<Parts> parts) : app_(app), parts_(std::move(parts)) {}
 HeadlessDrawing::~HeadlessDrawing() = default;  // the app goes first: it is made before and kept longer
 
 std::unique_ptr<HeadlessDrawing> HeadlessDrawing::attach(App& app) {
@@ -32,7 +32,14 @@ std::unique_ptr<HeadlessDrawing> HeadlessDrawing::attach(App& app) {
   parts->graphics->drawSystem().addSource(*parts->interface);
   app.ui().setTextMeasurer(&parts->interface->measurer());
   app.world().addSystem(&parts->graphics->drawSystem());
-  return std::unique_ptr<HeadlessDrawing>(new HeadlessDrawing(std::move(parts)));
+  return std::unique_ptr<HeadlessDrawing>(new HeadlessDrawing(app, std::move(parts)));
+}
+
+void HeadlessDrawing::setDrawing(bool on) {
+  if (on == drawing_) return;
+  drawing_ = on;
+  if (on) app_.world().addSystem(&parts_->graphics->drawSystem());
+  else app_.world().removeSystem(&parts_->graphics->drawSystem());
 }
 
 bool HeadlessDrawing::screenshot(const std::filesystem::path& file, std::string& error) {

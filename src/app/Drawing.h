@@ -15,11 +15,15 @@ class HeadlessDrawing {
   static std::unique_ptr<HeadlessDrawing> attach(App& app);
   ~HeadlessDrawing();
   bool screenshot(const std::filesystem::path& file, std::string& error);
+  // While off, frames run without being drawn (for settling many frames before one picture).
+  void setDrawing(bool on);
 
  private:
   struct Parts;
-  explicit HeadlessDrawing(std::unique_ptr<Parts> parts);
+  HeadlessDrawing(App& app, std::unique_ptr<Parts> parts);
+  App& app_;
   std::unique_ptr<Parts> parts_;
+  bool drawing_ = true;
 };
 
 // Runs the app in a desktop window until it is closed or quits. False, with the reason, when no

@@ -1,4 +1,6 @@
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -7,6 +9,7 @@
 #include "app/Drawing.h"
 #include "app/Driver.h"
 #include "app/Inspect.h"
+#include "app/Shots.h"
 #include "app/check/CheckCommand.h"
 #include "documents/cli/MarkupCommand.h"
 #include "documents/cli/ReadCommand.h"
@@ -18,7 +21,8 @@ constexpr const char* kUsage =
     "       guide drive [--content DIR] [--prefs FILE] [--size WxH] [SCRIPT]\n"
     "       guide read KIND FILE     (KIND: main, list, info, infoFinal, infoAlt, gallery, model, settings)\n"
     "       guide markup < TEXT\n"
-    "       guide check DIR [--json] [--resources DIR]\n";
+    "       guide check DIR [--json] [--resources DIR]\n"
+    "       guide shots DIR --out OUT [--size WxH]\n";
 
 int drive(const std::vector<std::string>& args) {
   auto parsed = guide::parseRunArguments(args);
@@ -38,13 +42,30 @@ int drive(const std::vector<std::string>& args) {
   return driver.run(script);
 }
 
+int shots(std::vector<std::string> args) {
+  std::optional<std::filesystem::path> out;
+  for (std::size_t i = 0; i + 1 < args.size(); ++i)
+    if (args[i] == "--out") {
+      out = args[i + 1];
+      args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+      break;
+    }
+  auto parsed = guide::parseRunArguments(args);
+  if (!out || parsed.positional.size() != 1) throw std::runtime_error("shots takes DIR and --out OUT");
+  parsed.app.content = parsed.positional[0];
+  return guide::runShots(parsed.app, *out, std::cerr);
+}
+
 int run(const std::vector<std::string>& args) {
   auto parsed = guide::parseRunArguments(args);
   guide::App app(parsed.app);
   std::string why;
   if (guide::runInWindow(app, why)) return 0;
-  std::cerr << "guide run: no window can be opened here (" << why << ").\n";
-  return 1;
+  // Without a display the guide can still be looked at: as a contact sheet of every screen.
+  const auto out = std::filesystem::current_path() / "guide-shots";
+  std::cerr << "guide run: no window can be opened here (" << why << "); writing every screen to "
+            << (out / "index.html").string() << " instead.\n";
+  return guide::runShots(parsed.app, out, std::cerr);
 }
 
 }  // namespace
@@ -64,6 +85,7 @@ int main(int argc, char** argv) {
       if (args.size() != 2) throw std::runtime_error("read takes KIND and FILE");
       return Assets::Scripts::Cli::runReadCommand(args[0], args[1], std::cout);
     }
+    if (command == "shots") return shots(args);
     if (command == "check") return guide::runCheckCommand(args, std::cout);
     if (command == "markup") {
       std::ios::sync_with_stdio(false);

@@ -64,3 +64,14 @@ TEST(ListScreen, AnEmptyListGivesNoEntries) {
   EXPECT_EQ(app.at("List").childCount(), 0u);
   EXPECT_EQ(LoadData::imageIndex, 0);
 }
+
+TEST(ListScreen, GoingBackToTheListRestoresItsScrollPosition) {
+  ScreensApp app("main");
+  app.run("tap Tile#6");
+  app.at("slider").rect().anchoredPosition.y = 150;  // scrolled down a little
+  app.run("frames 1\ntap listItem#4");
+  ASSERT_EQ(app.world().activeStage(), "info");
+  app.run("back");
+  ASSERT_EQ(app.world().activeStage(), "list");
+  EXPECT_NEAR(app.at("slider").rect().anchoredPosition.y, 150.0f, 0.01f);
+}

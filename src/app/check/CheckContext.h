@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "app/check/Report.h"
 #include "platform/io/FileAssets.h"

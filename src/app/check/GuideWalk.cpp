@@ -254,7 +254,7 @@ std::optional<std::size_t> GuideWalk::galleryPictures(const std::string& languag
 void GuideWalk::checkSliderGalleries(const ScreenUses& uses, const std::string& language, const std::string& file) {
   if (uses.slider) {
     const SliderUse& slider = *uses.slider;
-    for (const auto& [gallery, at] : slider.galleries) {
+    for (const std::string& gallery : slider.galleries) {
       const auto pictures = galleryPictures(language, gallery);
       if (!pictures || *pictures == slider.pictures) continue;
       const std::string message = "the slider shows " + std::to_string(slider.pictures) + " pictures but its gallery " +

@@ -254,9 +254,9 @@ class ScreenChecker {
       if (text(image, "action") != "gallery") continue;
       std::string gallery = text(image, "data");
       if (gallery.empty()) continue;
-      const bool known = std::any_of(slider.galleries.begin(), slider.galleries.end(),
-                                     [&](const auto& g) { return g.first == gallery; });
-      if (!known) slider.galleries.emplace_back(std::move(gallery), value(image, "data"));
+      if (std::find(slider.galleries.begin(), slider.galleries.end(), gallery) == slider.galleries.end()) {
+        slider.galleries.push_back(std::move(gallery));
+      }
     }
     uses_.slider = std::move(slider);
   }

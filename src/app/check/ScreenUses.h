@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "app/check/ElementTree.h"
@@ -32,7 +31,7 @@ struct ResourceUse {
 struct SliderUse {
   const Element* images = nullptr;
   std::size_t pictures = 0;
-  std::vector<std::pair<std::string, const Element*>> galleries;  // each gallery once, with its first "data"
+  std::vector<std::string> galleries;  // each gallery once
 };
 
 // A paragraph picture that opens a gallery at its "index".
