@@ -13,6 +13,7 @@
 #include "screens/InfoScreen.h"
 #include "screens/ListScreen.h"
 #include "screens/MainScreen.h"
+#include "screens/ModelScreen.h"
 #include "screens/PinchZoom.h"
 #include "screens/Swipe.h"
 
@@ -52,6 +53,7 @@ void registerLayouts() {
   layoutFor<Scenes::InfoScene>("info");
   layoutFor<Scenes::InfoAltScene>("infoAlt");
   layoutFor<Scenes::InfoFinalScene>("infoFinal");
+  layoutFor<Scenes::ModelScene>("model");
   // The gallery keeps its own state for its buttons and gestures; right after the build it
   // shows the picture the navigation state names.
   navigation::registerScreenLayout("gallery", [](Scene& scene, engine::DisplayObject& parent) {

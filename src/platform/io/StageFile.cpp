@@ -34,6 +34,7 @@ std::unique_ptr<ObjectSpec> ObjectSpec::clone() const {
   c->components = components;
   for (const auto& ch : children) c->children.push_back(ch->clone());
   c->templateRoot = templateRoot;
+  c->added = added;
   c->line = line;
   return c;
 }
@@ -155,6 +156,7 @@ class Parser {
         if (c->name == "object") under->children.push_back(object(*c));
         else if (c->name == "use") under->children.push_back(use(*c));
         else fail(*c, "add holds objects, not " + c->name);
+        under->children.back()->added = true;
       }
     }
     return o;
@@ -228,7 +230,9 @@ class Parser {
 
   // Every path of the file must name an object of it, and a binding's target must carry the
   // component it calls.
-  void checkPaths(const ObjectSpec& node, const std::vector<const ObjectSpec*>& scope) const {
+  using Scope = std::vector<const ObjectSpec*>;
+  // scope: where the node's paths resolve; outer: the using file's, for objects it added.
+  void checkPaths(const ObjectSpec& node, const Scope& scope, const Scope& outer) const {
     for (const auto& c : node.components) {
       for (const auto& [field, path] : c.references)
         if (resolveObjectPath(scope, &node, path) == nullptr)
@@ -242,8 +246,12 @@ class Parser {
           throw DataFileError(file_, b.line, 1, "'" + t->name + "' carries no " + b.targetType);
       }
     }
-    // Inside a template's instance paths stay within it, objects added to it included.
-    for (const auto& ch : node.children) checkPaths(*ch, ch->templateRoot ? std::vector<const ObjectSpec*>{ch.get()} : scope);
+    // Inside a template's instance paths stay within it; objects the using file added see its scope.
+    for (const auto& ch : node.children) {
+      if (ch->templateRoot) checkPaths(*ch, Scope{ch.get()}, scope);
+      else if (ch->added) checkPaths(*ch, outer, outer);
+      else checkPaths(*ch, scope, outer);
+    }
   }
 
  private:
@@ -271,7 +279,7 @@ std::unique_ptr<StageSpec> parseStageFile(std::string_view text, const std::stri
   std::vector<const ObjectSpec*> scope;
   for (const auto& r : spec->roots) scope.push_back(r.get());
   for (const auto& r : spec->roots)
-    p.checkPaths(*r, r->templateRoot ? std::vector<const ObjectSpec*>{r.get()} : scope);
+    p.checkPaths(*r, r->templateRoot ? std::vector<const ObjectSpec*>{r.get()} : scope, scope);
   return spec;
 }
 
@@ -288,10 +296,12 @@ class Builder {
  public:
   explicit Builder(World& world) : world_(world) {}
 
-  DisplayObject* build(const ObjectSpec& s, DisplayObject* parent, std::size_t scope) {
+  DisplayObject* build(const ObjectSpec& s, DisplayObject* parent, std::size_t scope, std::size_t outer) {
     DisplayObject& o = parent != nullptr ? parent->addChild(s.name) : world_.createRoot(s.name);
     if (parent == parent_) scopes_[0].push_back(&o);  // a root of the file
+    if (s.added) scope = outer;
     if (s.templateRoot) {
+      outer = scope;
       scopes_.push_back({&o});
       scope = scopes_.size() - 1;
     }
@@ -309,7 +319,7 @@ class Builder {
       if (c.setUpOrder) comp->setUpOrder = *c.setUpOrder;
       links_.push_back({comp, &c, &o, scope});
     }
-    for (const auto& ch : s.children) build(*ch, &o, scope);
+    for (const auto& ch : s.children) build(*ch, &o, scope, outer);
     if (!s.active) o.setActive(false);
     return &o;
   }
@@ -356,7 +366,7 @@ DisplayObject* buildObjects(World& world, const StageSpec& spec, DisplayObject* 
   b.parent_ = parent;
   DisplayObject* first = nullptr;
   for (const auto& r : spec.roots) {
-    DisplayObject* o = b.build(*r, parent, 0);
+    DisplayObject* o = b.build(*r, parent, 0, 0);
     if (first == nullptr) first = o;
   }
   b.link();

@@ -51,6 +51,7 @@ struct ObjectSpec {
   std::vector<ComponentSpec> components;
   std::vector<std::unique_ptr<ObjectSpec>> children;
   bool templateRoot = false;  // the root of a template placed by `use`: a path scope of its own
+  bool added = false;         // put into a template's instance by the using file: the file's scope
   int line = 0;
 
   std::unique_ptr<ObjectSpec> clone() const;

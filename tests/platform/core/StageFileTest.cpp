@@ -78,10 +78,16 @@ TEST(Templates, UseAddsObjectsIntoTheInstance) {
   </template>)";
   t.loadStage("s", R"(<stage>
     <use template="Prefabs/Screen"><add to="body"><object name="slider"><Recorder other="footer"/></object></add></use>
+    <object name="Loader"><Recorder label="loader"/></object>
   </stage>)");
   engine::DisplayObject& slider = t.world.require("slider");
   EXPECT_EQ(slider.parent()->name(), "body");
-  EXPECT_EQ(slider.tryGet<Recorder>()->other->name(), "footer");
+  EXPECT_EQ(slider.tryGet<Recorder>()->other->name(), "footer") << "added objects see the instance";
+  t.loadStage("t", R"(<stage>
+    <use template="Prefabs/Screen"><add to="body"><object name="slider"><Recorder other="Loader"/></object></add></use>
+    <object name="Loader"/>
+  </stage>)");
+  EXPECT_EQ(t.world.require("slider").tryGet<Recorder>()->other->name(), "Loader") << "and the stage's own objects";
   EXPECT_EQ(errorOf("<stage><use template='Prefabs/Part'><add to='Nowhere'/></use></stage>"),
             "1: template 'Prefabs/Part' has no object 'Nowhere'");
 }

@@ -1,0 +1,74 @@
+#!/usr/bin/python3
+"""Speaks the narrations of the sample guide with espeak-ng and makes the town's intro clip.
+
+Every narration the documents name (Sounds/<lang>/<topic>-narration) is read from the page it
+belongs to: its title and first sentences, markup removed. Needs espeak-ng, sox and ffmpeg
+(Debian packages of the same names); the results are committed, so the guide needs none of them.
+"""
+import pathlib
+import re
+import subprocess
+import xml.etree.ElementTree as ET
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+CONTENT = ROOT / "content"
+VOICES = {"rs": "sr", "en": "en", "de": "de"}
+WELCOME = {
+    "rs": "Dobro došli u Lipograd, grad na reci Srebrnoj.",
+    "en": "Welcome to Lipograd, the town on the river Srebrna.",
+    "de": "Willkommen in Lipograd, der Stadt am Fluss Srebrna.",
+}
+MAX_SENTENCES = 2
+
+
+def plain(text):
+    text = re.sub(r"\[/?[^\]]*\]", "", text or "")
+    return " ".join(text.replace("~", " ").split())
+
+
+def page_text(lang, topic):
+    """The title and first sentences of the page whose footer plays this narration."""
+    if topic == "welcome":
+        return WELCOME[lang]
+    doc = CONTENT / "data" / lang / (topic + ".xml")
+    root = ET.parse(doc).getroot()
+    title = plain(root.findtext("header/title"))
+    parts = [plain(e.text) for e in root.iter() if e.tag in ("content", "text") and e.text]
+    sentences = re.split(r"(?<=[.!?])\s+", " ".join(p for p in parts if p))
+    return title + ". " + " ".join(sentences[:MAX_SENTENCES])
+
+
+def narrations():
+    found = set()
+    for doc in sorted((CONTENT / "data").glob("*/*.xml")):
+        found.update(re.findall(r"Sounds/([a-z]+)/([a-z-]+)-narration", doc.read_text(encoding="utf-8")))
+    return sorted(found)
+
+
+def speak(lang, topic):
+    out = CONTENT / "Sounds" / lang / (topic + "-narration.wav")
+    out.parent.mkdir(parents=True, exist_ok=True)
+    raw = out.with_suffix(".raw.wav")
+    subprocess.run(["espeak-ng", "-v", VOICES[lang], "-s", "150", "-w", str(raw), page_text(lang, topic)], check=True)
+    # Speech is clear enough at 11 kHz mono; no dither, so the files come out the same every time.
+    subprocess.run(["sox", "-D", str(raw), "-r", "11025", "-c", "1", "-b", "16", str(out), "gain", "-1", "fade", "0.05", "-0", "0.2"],
+                   check=True)
+    raw.unlink()
+
+
+def intro_clip():
+    out = CONTENT / "Clips" / "town-intro.mp4"
+    out.parent.mkdir(parents=True, exist_ok=True)
+    # Eight seconds of the town's colours drifting, with a quiet tone: enough to try the player.
+    subprocess.run(["ffmpeg", "-loglevel", "error", "-y",
+                    "-f", "lavfi", "-i", "gradients=s=640x360:c0=0x185663:c1=0xfaf6ee:speed=0.02:d=8:r=25:seed=7",
+                    "-f", "lavfi", "-i", "sine=frequency=220:duration=8:sample_rate=22050",
+                    "-af", "volume=0.2", "-c:v", "libx264", "-threads", "1", "-preset", "veryslow", "-crf", "32", "-pix_fmt", "yuv420p",
+                    "-c:a", "aac", "-b:a", "48k", "-bitexact", "-map_metadata", "-1", "-shortest", str(out)],
+                   check=True)
+
+
+if __name__ == "__main__":
+    for lang, topic in narrations():
+        speak(lang, topic)
+    intro_clip()
