@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <malloc.h>
+
 #include <fstream>
 #include <optional>
 #include <iostream>
@@ -71,6 +73,10 @@ int run(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Pictures pass through buffers of tens of megabytes while they are decoded and shrunk. A fixed
+  // threshold keeps every such buffer mapped on its own, so it goes back to the system when freed;
+  // with the allocator's sliding threshold they would pile up in the heap as a gallery is paged.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) {
     std::cerr << kUsage;

@@ -31,7 +31,7 @@ namespace engine::backend {
   X(GenRenderbuffers, GENRENDERBUFFERS) X(DeleteRenderbuffers, DELETERENDERBUFFERS)                  \
   X(BindRenderbuffer, BINDRENDERBUFFER) X(RenderbufferStorage, RENDERBUFFERSTORAGE)                  \
   X(BlitFramebuffer, BLITFRAMEBUFFER) X(ReadPixels, READPIXELS) X(ReadBuffer, READBUFFER)            \
-  X(DrawElements, DRAWELEMENTS) X(Finish, FINISH)
+  X(DrawElements, DRAWELEMENTS) X(Finish, FINISH) X(Flush, FLUSH)
 
 struct GlFunctions {
 #define GUIDE_GL_MEMBER(name, upper) PFNGL##upper##PROC name = nullptr;

@@ -127,6 +127,9 @@ void Renderer::submit(PixelSize frameSize) {
     framebuffer_.bind();
   }
   drawBatches(frameSize);
+  // Hands the frame to the driver: without a swap (headless) the driver would otherwise keep
+  // every queued frame, and the pictures deleted meanwhile, alive.
+  gl_.Flush();
 }
 
 bool Renderer::buildQuads(const DrawList& list, Rect frame) {

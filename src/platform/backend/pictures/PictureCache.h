@@ -40,7 +40,8 @@ struct PictureLookup {
 // those drawn now stay even past it, since the frame needs them. Main thread only.
 class PictureCache {
  public:
-  static constexpr std::size_t kDefaultBudget = 256u << 20;
+  // A phone's share: some twenty photographs at the width of the screen.
+  static constexpr std::size_t kDefaultBudget = 64u << 20;
 
   PictureCache(PictureLoader& loader, TextureUploader& uploader, std::size_t budgetBytes = kDefaultBudget);
   PictureCache(const PictureCache&) = delete;
