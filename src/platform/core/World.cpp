@@ -287,6 +287,7 @@ void World::frame(double dt, const RawInput& raw) {
 }
 
 void World::runPendingSetUps() {
+  setUpsThisFrame_ = 0;
   for (int round = 0; round < kMaxSetUpRounds && !pendingSetUps_.empty(); ++round) {
     auto batch = std::move(pendingSetUps_);
     pendingSetUps_.clear();
@@ -302,6 +303,7 @@ void World::runPendingSetUps() {
         continue;
       }
       c->setUpDone_ = true;
+      ++setUpsThisFrame_;
       contain(c, "set-up", [&] { c->setUp(); });
     }
     const bool madeMore = !pendingSetUps_.empty();

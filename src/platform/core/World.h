@@ -78,6 +78,8 @@ class World {
   // Runs one frame of dt seconds with the given raw input.
   void frame(double dt, const RawInput& raw = {});
   std::uint64_t frameCount() const { return frameCount_; }
+  // Set-ups that ran in this frame's set-up step (a build to lay out before the pointer is tested).
+  std::size_t setUpsThisFrame() const { return setUpsThisFrame_; }
   double time() const { return time_; }
   float deltaTime() const { return static_cast<float>(deltaTime_); }
   // Seconds since the epoch: real in the window, frame time plus a fixed start when headless.
@@ -176,6 +178,7 @@ class World {
   double time_ = 0;
   double deltaTime_ = 0;
   bool inEndOfFrame_ = false;
+  std::size_t setUpsThisFrame_ = 0;
   std::function<double()> localClock_;
   InputState input_;
   World* previous_ = nullptr;

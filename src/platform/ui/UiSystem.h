@@ -6,9 +6,10 @@
 
 namespace engine {
 
-// The interface's part of the frame: layout once the set-ups have run (so a screen built in
-// set-up is placed before the pointer is tested against it) and again before drawing; the
-// pointer dispatch in between. The app adds one to its world.
+// The interface's part of the frame: layout before drawing, which the next frame's pointer
+// dispatch tests against, and again right after the set-ups in a frame that ran any (so a screen
+// built in set-up is placed before the pointer is tested against it). The app adds one to its
+// world.
 class UiSystem : public FrameSystem {
  public:
   UiSystem() = default;
@@ -22,15 +23,21 @@ class UiSystem : public FrameSystem {
 
   void layout(World& world) { layout_.run(world, textMeasurer()); }
 
-  void afterSetUps(World& world) override { layout(world); }
+  void afterSetUps(World& world) override {
+    if (world.setUpsThisFrame() > 0 || !laidOut_) layout(world);
+  }
   void dispatchInput(World& world) override { pointer_.update(world); }
-  void beforeDraw(World& world) override { layout(world); }
+  void beforeDraw(World& world) override {
+    layout(world);
+    laidOut_ = true;
+  }
 
  private:
   SimpleTextMeasurer simple_;
   const TextMeasurer* measurer_ = nullptr;
   LayoutPass layout_;
   PointerDispatcher pointer_;
+  bool laidOut_ = false;
 };
 
 }  // namespace engine
