@@ -21,16 +21,16 @@ const StageSpec& FileAssets::load(std::string_view path, ResourceKind kind) {
   const auto text = store_.read(path, kind);
   if (!file || !text) throw Failure("no " + std::string(kindName(kind)) + " '" + std::string(path) + "'");
   loading_.push_back(key);
-  std::unique_ptr<StageSpec> spec;
+  std::unique_ptr<StageSpec> parsed;
   try {
-    spec = parseStageFile(*text, file->string(), kind == ResourceKind::Template,
+    parsed = parseStageFile(*text, file->string(), kind == ResourceKind::Template,
                           [this](std::string_view p) -> const StageSpec& { return templateAt(p); });
   } catch (...) {
     loading_.pop_back();
     throw;
   }
   loading_.pop_back();
-  return *cache_.emplace(key, std::move(spec)).first->second;
+  return *cache_.emplace(key, std::move(parsed)).first->second;
 }
 
 const StageSpec& FileAssets::stage(std::string_view name) { return load(stagePath(name), ResourceKind::Stage); }

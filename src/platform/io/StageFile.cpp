@@ -268,26 +268,26 @@ std::unique_ptr<StageSpec> parseStageFile(std::string_view text, const std::stri
   const std::string expected = isTemplate ? "template" : "stage";
   if (root->name != expected) p.fail(*root, "the root element must be " + expected + ", not " + root->name);
   if (!root->attributes.empty()) p.fail(*root, expected + " has no attributes");
-  auto spec = std::make_unique<StageSpec>();
-  spec->file = file;
+  auto parsed = std::make_unique<StageSpec>();
+  parsed->file = file;
   for (const auto& e : root->children) {
-    if (e->name == "object") spec->roots.push_back(p.object(*e));
-    else if (e->name == "use") spec->roots.push_back(p.use(*e));
+    if (e->name == "object") parsed->roots.push_back(p.object(*e));
+    else if (e->name == "use") parsed->roots.push_back(p.use(*e));
     else p.fail(*e, "expected object or use, not " + e->name);
   }
-  if (isTemplate && spec->roots.size() != 1) p.fail(*root, "a template holds exactly one object");
+  if (isTemplate && parsed->roots.size() != 1) p.fail(*root, "a template holds exactly one object");
   std::vector<const ObjectSpec*> scope;
-  for (const auto& r : spec->roots) scope.push_back(r.get());
-  for (const auto& r : spec->roots)
+  for (const auto& r : parsed->roots) scope.push_back(r.get());
+  for (const auto& r : parsed->roots)
     p.checkPaths(*r, r->templateRoot ? std::vector<const ObjectSpec*>{r.get()} : scope, scope);
-  return spec;
+  return parsed;
 }
 
 namespace {
 
 struct PendingLink {
   Component* component;
-  const ComponentSpec* spec;
+  const ComponentSpec* parsed;
   DisplayObject* self;
   std::size_t scope;
 };
@@ -326,10 +326,10 @@ class Builder {
 
   void link() {
     for (const PendingLink& l : links_) {
-      const ComponentType* type = ComponentRegistry::instance().find(l.spec->type);
-      for (const auto& [field, path] : l.spec->references)
+      const ComponentType* type = ComponentRegistry::instance().find(l.parsed->type);
+      for (const auto& [field, path] : l.parsed->references)
         type->fields.at(field).setReference(*l.component, resolveObjectPath(scopes_[l.scope], l.self, path));
-      for (const BindingSpec& b : l.spec->bindings) {
+      for (const BindingSpec& b : l.parsed->bindings) {
         DisplayObject* target = resolveObjectPath(scopes_[l.scope], l.self, b.target);
         Weak<Component> callee;
         if (target != nullptr)
@@ -360,12 +360,12 @@ class Builder {
 
 }  // namespace
 
-DisplayObject* buildObjects(World& world, const StageSpec& spec, DisplayObject* parent) {
+DisplayObject* buildObjects(World& world, const StageSpec& parsed, DisplayObject* parent) {
   World::CreationBatch batch(world);
   Builder b(world);
   b.parent_ = parent;
   DisplayObject* first = nullptr;
-  for (const auto& r : spec.roots) {
+  for (const auto& r : parsed.roots) {
     DisplayObject* o = b.build(*r, parent, 0, 0);
     if (first == nullptr) first = o;
   }

@@ -74,6 +74,6 @@ std::unique_ptr<StageSpec> parseStageFile(std::string_view text, const std::stri
 
 // Builds the file's objects under parent (nullptr: as new roots) and returns the first one built.
 // Components are created when the caller's creation batch closes, in file order.
-DisplayObject* buildObjects(World& world, const StageSpec& spec, DisplayObject* parent);
+DisplayObject* buildObjects(World& world, const StageSpec& parsed, DisplayObject* parent);
 
 }  // namespace engine
