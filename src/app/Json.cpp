@@ -1,31 +1,16 @@
 #include "app/Json.h"
 
+#include "documents/json/JsonWriter.h"
+
 #include <charconv>
 #include <cmath>
 
 namespace guide {
 
 std::string JsonWriter::quote(std::string_view s) {
-  std::string out = "\"";
-  for (unsigned char c : s) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (c < 0x20) {
-          static const char* hex = "0123456789abcdef";
-          out += "\\u00";
-          out += hex[c >> 4];
-          out += hex[c & 15];
-        } else {
-          out += static_cast<char>(c);
-        }
-    }
-  }
-  return out + "\"";
+  std::string out;
+  Assets::Scripts::Entities::Json::appendString(out, s);  // one escaping for every JSON line we print
+  return out;
 }
 
 void JsonWriter::separate() {
