@@ -1,5 +1,7 @@
 #include "app/Drawing.h"
 
+#include <cstdlib>
+
 #include "platform/backend/BackendError.h"
 #include "platform/backend/headless/HeadlessGraphics.h"
 #include "platform/backend/interface/InterfaceDrawList.h"
@@ -47,6 +49,16 @@ bool HeadlessDrawing::screenshot(const std::filesystem::path& file, std::string&
 }
 
 bool runInWindow(App& app, std::string& error) {
+  // Without a display the video layer may still "open" a window nobody can see (an offscreen or
+  // framebuffer driver) and the guide would run unseen forever.
+  const auto set = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v != nullptr && *v != '\0';
+  };
+  if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) {
+    error = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return false;
+  }
   std::unique_ptr<backend::WindowBackend> window;
   try {
     window = backend::WindowBackend::open(app.store());
