@@ -112,16 +112,6 @@ class DisplayObject {
     if (T* t = tryGet<T>()) return *t;
     throw Failure("no " + std::string(typeNameOf<T>()) + " on '" + name_ + "'");
   }
-  // First component of the type on this object or its descendants, depth first; inactive ones
-  // only when asked.
-  template <class T>
-  T* tryGetInChildren(bool includeInactive = false) const {
-    if (!includeInactive && !activeInHierarchy()) return nullptr;
-    if (T* t = tryGet<T>()) return t;
-    for (const auto& ch : children_)
-      if (T* t = ch->tryGetInChildren<T>(includeInactive)) return t;
-    return nullptr;
-  }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
  private:
