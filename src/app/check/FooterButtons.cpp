@@ -2,11 +2,6 @@
 
 namespace guide::check {
 
-std::string_view pictureName(std::string_view path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
-
 FooterRoles identifyFooterButtons(const std::vector<FooterSlot>& slots) {
   FooterRoles roles;
   for (std::size_t i = 0; i < slots.size(); ++i) {

@@ -27,9 +27,6 @@ struct FooterRoles {
   std::optional<std::size_t> reset;
 };
 
-// The last part of a resource path: what a picture is called.
-std::string_view pictureName(std::string_view path);
-
 FooterRoles identifyFooterButtons(const std::vector<FooterSlot>& slots);
 
 }  // namespace guide::check

@@ -1,5 +1,7 @@
 #include "app/check/ScreenCheck.h"
 
+#include "platform/io/ResourceStore.h"
+
 #include <algorithm>
 #include <set>
 #include <string_view>
@@ -153,11 +155,11 @@ class ScreenChecker {
     std::vector<FooterSlot> slots;
     for (const Node& button : buttons.items) {
       const std::string icon = text(button, "icon");
-      slots.push_back(FooterSlot{std::string(pictureName(icon)), text(button, "action").empty(), button.element});
+      slots.push_back(FooterSlot{std::string(engine::resourceName(icon)), text(button, "action").empty(), button.element});
     }
     if (screen_.stage != nullptr) {
       for (std::size_t i = slots.size(); i < screen_.stage->footerPictures.size(); ++i) {
-        slots.push_back(FooterSlot{std::string(pictureName(screen_.stage->footerPictures[i])), false, nullptr});
+        slots.push_back(FooterSlot{std::string(engine::resourceName(screen_.stage->footerPictures[i])), false, nullptr});
       }
     }
     const FooterRoles roles = identifyFooterButtons(slots);

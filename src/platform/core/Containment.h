@@ -10,32 +10,30 @@ namespace engine {
 // Writes a failure caught at a callback's edge to the diagnostic log.
 void logFailure(std::string_view where, std::string_view what);
 
-// Runs one callback; whatever it throws ends that callback only. The log line says where.
-template <class F>
-bool contain(std::string_view where, F&& callback) {
+// Runs one callback; whatever it throws ends that callback only. place() names where it ran and
+// is only asked for when something fails, so the hot path builds no text.
+template <class F, class Place>
+bool containAt(F&& callback, Place&& place) {
   try {
     callback();
     return true;
   } catch (const std::exception& e) {
-    logFailure(where, e.what());
+    logFailure(place(), e.what());
   } catch (...) {
-    logFailure(where, "unknown failure");
+    logFailure(place(), "unknown failure");
   }
   return false;
 }
 
-// The same for a component's callback; the place is only spelled out when something fails.
+template <class F>
+bool contain(std::string_view where, F&& callback) {
+  return containAt(std::forward<F>(callback), [where] { return std::string(where); });
+}
+
+// The same for a component's callback: "Type on 'object' step".
 template <class C, class F>
 bool contain(const C* component, std::string_view step, F&& callback) {
-  try {
-    callback();
-    return true;
-  } catch (const std::exception& e) {
-    logFailure(component->describe() + " " + std::string(step), e.what());
-  } catch (...) {
-    logFailure(component->describe() + " " + std::string(step), "unknown failure");
-  }
-  return false;
+  return containAt(std::forward<F>(callback), [component, step] { return component->describe() + " " + std::string(step); });
 }
 
 }  // namespace engine

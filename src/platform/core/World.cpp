@@ -14,16 +14,6 @@ constexpr double kVirtualEpoch = 1798761600.0;
 constexpr int kMaxSetUpRounds = 100;
 constexpr double kTimeEpsilon = 1e-6;
 
-void visitFrom(DisplayObject& o, bool includeInactive, const std::function<bool(DisplayObject&)>& fn, bool& go) {
-  if (!go) return;
-  if (!includeInactive && (!o.activeSelf() || o.destroying())) return;
-  if (!fn(o)) {
-    go = false;
-    return;
-  }
-  for (std::size_t i = 0; i < o.childCount() && go; ++i) visitFrom(o.child(i), includeInactive, fn, go);
-}
-
 // Find order without the cost of a std::function per object; fn returns false to stop.
 template <class F>
 bool walkFrom(DisplayObject& o, bool includeInactive, F& fn) {
@@ -103,8 +93,7 @@ std::unique_ptr<DisplayObject> World::takeRoot(DisplayObject& o) {
 }
 
 void World::visit(bool includeInactive, const std::function<bool(DisplayObject&)>& fn) const {
-  bool go = true;
-  for (std::size_t i = 0; i < roots_.size() && go; ++i) visitFrom(*roots_[i], includeInactive, fn, go);
+  walk(roots_, includeInactive, fn);
 }
 
 DisplayObject* World::find(std::string_view name) const {
@@ -198,12 +187,12 @@ void World::createComponent(Component& c) {
 void World::objectBecameActive(DisplayObject& o) {
   if (batchDepth_ > 0) return;  // the batch creates what is active when it closes
   std::vector<Component*> fresh;
-  bool go = true;
-  visitFrom(o, false, [&](DisplayObject& d) {
+  auto collect = [&](DisplayObject& d) {
     for (auto& c : d.components_)
       if (!c->createdDone_ && !c->destroying_) fresh.push_back(c.get());
     return true;
-  }, go);
+  };
+  walkFrom(o, false, collect);
   for (Component* c : fresh)
     if (!c->createdDone_) createComponent(*c);
 }
@@ -345,11 +334,11 @@ void World::runRoutines(bool endOfFrame) {
 
 void World::destroyNow(DisplayObject& o) {
   std::vector<Component*> dying;
-  bool go = true;
-  visitFrom(o, true, [&](DisplayObject& d) {
+  auto collect = [&](DisplayObject& d) {
     for (auto& c : d.components_) dying.push_back(c.get());
     return true;
-  }, go);
+  };
+  walkFrom(o, true, collect);
   for (Component* c : dying) {
     c->stopAllRoutines();
     if (c->createdDone_) contain(c->describe() + " destroyed", [&] { c->destroyed(); });

@@ -20,6 +20,11 @@ std::string_view kindName(ResourceKind kind) {
   return "resource";
 }
 
+std::string_view resourceName(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
 const std::vector<std::string_view>& ResourceStore::extensions(ResourceKind kind) {
   static const std::vector<std::string_view> text{".xml", ".txt"};
   static const std::vector<std::string_view> templ{".template"};

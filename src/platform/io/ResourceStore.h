@@ -10,6 +10,8 @@ namespace engine {
 enum class ResourceKind { Text, Template, Stage, Picture, Sound, Clip, Model };
 
 std::string_view kindName(ResourceKind kind);
+// The last part of a resource path: what the resource is called ("ui/Audio" is "Audio").
+std::string_view resourceName(std::string_view path);
 
 // Read-only resources by path without extension, found by kind in layered folder roots: the
 // first root added wins (the author's content folder goes before the app's own resources).

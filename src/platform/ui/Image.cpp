@@ -1,11 +1,10 @@
 #include "platform/ui/Image.h"
 
+#include "platform/io/ResourceStore.h"
+
 namespace engine {
 
-std::string Image::pictureName() const {
-  const auto slash = picture.rfind('/');
-  return slash == std::string::npos ? picture : picture.substr(slash + 1);
-}
+std::string Image::pictureName() const { return std::string(resourceName(picture)); }
 
 void Image::inspect(Inspection& out) const {
   if (hasPicture()) out.picture = picture;

@@ -1,4 +1,5 @@
 #include "app/check/FooterButtons.h"
+#include "platform/io/ResourceStore.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +16,9 @@ std::vector<FooterSlot> slots(std::initializer_list<const char*> pictures) {
 }
 
 TEST(FooterButtons, PictureNameIsTheLastPartOfThePath) {
-  EXPECT_EQ(pictureName("icons/ListArrow"), "ListArrow");
-  EXPECT_EQ(pictureName("Minus"), "Minus");
-  EXPECT_EQ(pictureName(""), "");
+  EXPECT_EQ(engine::resourceName("icons/ListArrow"), "ListArrow");
+  EXPECT_EQ(engine::resourceName("Minus"), "Minus");
+  EXPECT_EQ(engine::resourceName(""), "");
 }
 
 TEST(FooterButtons, TheFirstArrowIsPreviousAndALaterOneNext) {
