@@ -12,7 +12,7 @@ class Button : public Component, public PointerHandler {
   static constexpr const char* kTypeName = "Button";
 
   bool interactable = true;
-  Signal<> onClick{"Button.onClick"};
+  Signal<> onClick{this, "onClick"};
 
   bool takesClicks() const override { return interactable; }
   void click() override {

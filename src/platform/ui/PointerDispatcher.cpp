@@ -30,7 +30,7 @@ void deliver(DisplayObject* o, const std::function<bool(const PointerHandler&)>&
   for (const auto& c : o->components()) {
     if (c->destroying()) continue;
     auto* h = dynamic_cast<PointerHandler*>(c.get());
-    if (h != nullptr && test(*h)) contain(c->describe() + " pointer", [&] { call(*h); });
+    if (h != nullptr && test(*h)) contain(c.get(), "pointer", [&] { call(*h); });
   }
 }
 

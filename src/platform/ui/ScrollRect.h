@@ -27,7 +27,7 @@ class ScrollRect : public Component, public PointerHandler {
   bool inertia = true;
   float decelerationRate = 0.135f;  // fraction of the speed left after one second
   // Fires with normalizedPosition in every late frame tick in which the content has moved.
-  Signal<Vector2> onValueChanged{"ScrollRect.onValueChanged"};
+  Signal<Vector2> onValueChanged{this, "onValueChanged"};
 
   // Content units per second; the last drag's speed while dragging.
   Vector2 velocity() const { return velocity_; }

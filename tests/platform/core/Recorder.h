@@ -16,8 +16,8 @@ class Recorder : public engine::Component {
   std::string label = "r";
   bool failInSetUp = false;
   engine::ObjectRef other;
-  engine::Signal<> fired{"Recorder.fired"};
-  engine::Signal<float> moved{"Recorder.moved"};
+  engine::Signal<> fired{this, "fired"};
+  engine::Signal<float> moved{this, "moved"};
 
   void created() override { journal.push_back(label + ":created"); }
   void setUp() override {
