@@ -6,7 +6,7 @@
 #include <ostream>
 
 #include "app/Inspect.h"
-#include "app/Json.h"
+#include "platform/core/Trim.h"
 #include "platform/core/Value.h"
 #include "platform/io/Log.h"
 
@@ -14,11 +14,7 @@ namespace guide {
 
 namespace {
 
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-  return s;
-}
+using engine::trim;
 
 // Reads a quoted or bare word up to one of the stop characters.
 std::optional<std::string> readWord(std::string_view& s, std::string_view stops) {
@@ -177,7 +173,8 @@ const std::vector<DriverCommand>& Driver::commands() {
          d.held_.reset();
          d.frames(1);
        }},
-      {"drag", "TARGET DX DY [FRAMES]", "down at TARGET's centre, moved by DX, DY pixels (x right, y up) over FRAMES (10), up",
+      {"drag", "TARGET DX DY [FRAMES]",
+       "down at TARGET's centre, moved by DX, DY pixels (x right, y up) over FRAMES (10), up",
        [](Driver& d, std::string_view args) {
          std::string rest;
          const engine::Vector2 from = d.centre(d.target(args, &rest));
@@ -195,7 +192,8 @@ const std::vector<DriverCommand>& Driver::commands() {
          d.frames(1);
          d.frames(1);
        }},
-      {"pinch", "TARGET FROM TO [FRAMES]", "two touches around TARGET's centre, spread from FROM to TO pixels over FRAMES (10)",
+      {"pinch", "TARGET FROM TO [FRAMES]",
+       "two touches around TARGET's centre, spread from FROM to TO pixels over FRAMES (10)",
        [](Driver& d, std::string_view args) {
          std::string rest;
          const engine::Vector2 at = d.centre(d.target(args, &rest));
@@ -305,7 +303,8 @@ bool Driver::execute(std::string_view line) {
   const std::string_view args = space == std::string_view::npos ? std::string_view() : trim(line.substr(space));
   try {
     const auto& table = commands();
-    const auto command = std::find_if(table.begin(), table.end(), [&](const DriverCommand& c) { return c.name == name; });
+    const auto command =
+        std::find_if(table.begin(), table.end(), [&](const DriverCommand& c) { return c.name == name; });
     if (command == table.end()) throw CommandError("unknown command '" + std::string(name) + "'");
     running_ = &*command;
     command->run(*this, args);

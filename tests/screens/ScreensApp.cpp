@@ -63,8 +63,6 @@ std::string ScreensApp::picture(std::string_view target) { return at(target).get
 engine::Color ScreensApp::colour(std::string_view target) { return at(target).get<engine::Image>().color; }
 bool ScreensApp::active(std::string_view target) { return at(target).activeInHierarchy(); }
 
-std::vector<std::string> ScreensApp::log() const {
-  return engine::Log::instance().since(firstLogLine_);
-}
+std::vector<std::string> ScreensApp::log() const { return engine::Log::instance().since(firstLogLine_); }
 
 }  // namespace screenstest

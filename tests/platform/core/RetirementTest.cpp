@@ -51,7 +51,8 @@ TEST_F(Retirement, EveryWayOutStopsTheRoutinesFirstAndCallsDestroyedOnce) {
          l.destroy();
          w.world.destroy(l.object());
        }},
-      {"destroy the parent and the object", [](TestWorld& w, Leaver& l) {
+      {"destroy the parent and the object",
+       [](TestWorld& w, Leaver& l) {
          w.world.destroy(l.object());
          w.world.destroy(*l.object().parent());
        }},

@@ -1,10 +1,10 @@
-#include "platform/io/Log.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "platform/io/Log.h"
 
 using engine::Log;
 
