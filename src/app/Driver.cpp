@@ -176,42 +176,24 @@ const std::vector<DriverCommand>& Driver::commands() {
       {"drag", "TARGET DX DY [FRAMES]",
        "down at TARGET's centre, moved by DX, DY pixels (x right, y up) over FRAMES (10), up",
        [](Driver& d, std::string_view args) {
-         std::string rest;
-         const engine::Vector2 from = d.centre(d.target(args, &rest));
-         const auto w = words(rest);
-         if (w.size() < 2 || w.size() > 3) d.usage();
-         const engine::Vector2 by{number(w[0], "DX"), number(w[1], "DY")};
-         const int steps = std::max(1, w.size() == 3 ? count(w[2], "FRAMES") : 10);
-         engine::RawInput raw;
-         raw.contacts.push_back({0, from});
-         d.frames(1, raw);
-         for (int i = 1; i <= steps; ++i) {
-           raw.contacts[0].position = from + by * (static_cast<float>(i) / static_cast<float>(steps));
-           d.frames(1, raw);
-         }
-         d.frames(1);
-         d.frames(1);
+         d.stroke(args, "DX", "DY", [](engine::Vector2 from, float dx, float dy, int step, int steps) {
+           const float done = static_cast<float>(step) / static_cast<float>(steps);
+           engine::RawInput raw;
+           raw.contacts.push_back({0, step == 0 ? from : from + engine::Vector2(dx, dy) * done});
+           return raw;
+         });
        }},
       {"pinch", "TARGET FROM TO [FRAMES]",
        "two touches around TARGET's centre, spread from FROM to TO pixels over FRAMES (10)",
        [](Driver& d, std::string_view args) {
-         std::string rest;
-         const engine::Vector2 at = d.centre(d.target(args, &rest));
-         const auto w = words(rest);
-         if (w.size() < 2 || w.size() > 3) d.usage();
-         const float from = number(w[0], "FROM"), to = number(w[1], "TO");
-         const int steps = std::max(1, w.size() == 3 ? count(w[2], "FRAMES") : 10);
-         auto spread = [&](float s) {
+         d.stroke(args, "FROM", "TO", [](engine::Vector2 at, float from, float to, int step, int steps) {
+           const float spread =
+               step == 0 ? from : from + (to - from) * static_cast<float>(step) / static_cast<float>(steps);
            engine::RawInput raw;
-           raw.contacts.push_back({0, at - engine::Vector2(s / 2, 0)});
-           raw.contacts.push_back({1, at + engine::Vector2(s / 2, 0)});
+           raw.contacts.push_back({0, at - engine::Vector2(spread / 2, 0)});
+           raw.contacts.push_back({1, at + engine::Vector2(spread / 2, 0)});
            return raw;
-         };
-         d.frames(1, spread(from));
-         for (int i = 1; i <= steps; ++i)
-           d.frames(1, spread(from + (to - from) * static_cast<float>(i) / static_cast<float>(steps)));
-         d.frames(1);
-         d.frames(1);
+         });
        }},
       {"back", "", "the back key goes down in one frame",
        [](Driver& d, std::string_view) {
@@ -288,6 +270,18 @@ std::vector<HelpRow> Driver::help() {
   for (const DriverCommand& c : commands())
     rows.push_back({std::string(c.name) + (c.arguments.empty() ? "" : " ") + std::string(c.arguments), c.help});
   return rows;
+}
+
+void Driver::stroke(std::string_view args, const char* first, const char* second, StrokeContacts contacts) {
+  std::string rest;
+  const engine::Vector2 at = centre(target(args, &rest));
+  const auto w = words(rest);
+  if (w.size() < 2 || w.size() > 3) usage();
+  const float a = number(w[0], first), b = number(w[1], second);
+  const int steps = std::max(1, w.size() == 3 ? count(w[2], "FRAMES") : 10);
+  for (int i = 0; i <= steps; ++i) frames(1, contacts(at, a, b, i, steps));
+  frames(1);  // up
+  frames(1);  // lets a stage load asked for by the gesture set up
 }
 
 void Driver::usage() const {

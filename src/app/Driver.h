@@ -55,6 +55,10 @@ class Driver {
   engine::DisplayObject& target(std::string_view text, std::string* rest = nullptr);
   engine::Vector2 centre(const engine::DisplayObject& o) const;
   void answer(const std::string& json);
+  // Reads "TARGET A B [FRAMES]" and runs the gesture: contacts at step 0, 1, ... FRAMES (10), then
+  // one frame without them and one more.
+  using StrokeContacts = engine::RawInput (*)(engine::Vector2 at, float a, float b, int step, int steps);
+  void stroke(std::string_view args, const char* first, const char* second, StrokeContacts contacts);
   // Fails the running command with its name and arguments.
   [[noreturn]] void usage() const;
 
