@@ -21,6 +21,11 @@ namespace screens {
 engine::Vector3 GalleryScene::originalPosition{0, 0, 0};
 bool GalleryScene::dontSwipe = false;
 
+void GalleryScene::ResetState() {
+  originalPosition = {0, 0, 0};
+  dontSwipe = false;
+}
+
 namespace {
 
 // The name of the picture on the slot's icon (its first child); empty when there is none.
