@@ -8,7 +8,7 @@
 #include "app/check/ScreenCheck.h"
 #include "documents/DocumentReader.h"
 #include "platform/core/Failure.h"
-#include "platform/io/XmlTree.h"
+#include "platform/io/DataFileError.h"
 
 namespace guide::check {
 
@@ -133,14 +133,14 @@ void GuideWalk::enqueue(const std::string& kind, const Found& found) {
   pending_.push_back(Visit{kind, found.language, found.file});
 }
 
-const ParsedDocument& GuideWalk::document(const fs::path& file) {
+const Document& GuideWalk::document(const fs::path& file) {
   const std::string key = normalKey(file);
   auto it = documents_.find(key);
   if (it == documents_.end()) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
-    it = documents_.emplace(key, std::make_unique<ParsedDocument>(std::move(bytes).str())).first;
+    it = documents_.emplace(key, std::make_unique<Document>(std::move(bytes).str())).first;
   }
   return *it->second;
 }
@@ -167,11 +167,11 @@ const StageFacts* GuideWalk::stage(const std::string& name) {
 }
 
 void GuideWalk::check(const Visit& visit) {
-  const ParsedDocument& parsed = document(visit.file);
+  const Document& parsed = document(visit.file);
   const std::string file = context_.displayPath(visit.file);
   reached_.insert(normalKey(visit.file));
-  if (const auto& xmlError = parsed.xmlError()) {
-    context_.report().error(file, xmlError->line, xmlError->column, notWellFormedMessage(*xmlError));
+  if (const auto& xmlError = parsed.error()) {
+    context_.report().error(file, xmlError->line, xmlError->column, engine::xml::describe(*xmlError));
     return;
   }
   const ScreenUses uses = checkScreen(ScreenDocument{parsed, file, visit.kind, stage(visit.kind)}, context_.report());
@@ -305,10 +305,10 @@ void GuideWalk::checkUnreached() {
     }
     for (const fs::path& file : files) {
       if (reached_.count(normalKey(file)) > 0) continue;
-      const ParsedDocument& parsed = document(file);
+      const Document& parsed = document(file);
       const std::string shown = context_.displayPath(file);
-      if (const auto& xmlError = parsed.xmlError()) {
-        context_.report().error(shown, xmlError->line, xmlError->column, notWellFormedMessage(*xmlError));
+      if (const auto& xmlError = parsed.error()) {
+        context_.report().error(shown, xmlError->line, xmlError->column, engine::xml::describe(*xmlError));
       } else if (parsed.root() != nullptr && parsed.root()->name != "scene") {
         context_.report().error(shown, parsed.root()->line, parsed.root()->column,
                                 "root element is " + inQuotes(parsed.root()->name) + ", expected \"scene\"");

@@ -282,7 +282,7 @@ class ScreenChecker {
       addPicture(image, "icon");
       addLink(image);
       const Element* indexAt = value(image, "index");
-      if (indexAt == nullptr || indexAt->nil || text(image, "action") != "gallery") continue;
+      if (indexAt == nullptr || isNil(*indexAt) || text(image, "action") != "gallery") continue;
       const auto index = Reading::parseInt(text(image, "index"));
       if (index) uses_.paragraphGalleries.push_back(ParagraphGalleryUse{text(image, "data"), *index, indexAt});
     }
@@ -329,7 +329,7 @@ class ScreenChecker {
     if (const Node rotation = record(model, "rotation")) {
       for (std::string_view axis : {"x", "y", "z"}) {
         const Element* angle = value(rotation, axis);
-        if (angle == nullptr || angle->nil) {
+        if (angle == nullptr || isNil(*angle)) {
           needed(rotation, axis, "\"rotation\" needs \"x\", \"y\" and \"z\"; without " + inQuotes(axis) +
                                      " the model keeps the turn of its template");
         }
@@ -350,7 +350,7 @@ class ScreenChecker {
 
 ScreenUses checkScreen(const ScreenDocument& screen, Report& report) { return ScreenChecker(screen, report).run(); }
 
-std::optional<std::size_t> galleryPictureCount(const ParsedDocument& document) {
+std::optional<std::size_t> galleryPictureCount(const Document& document) {
   const auto* kind = Reading::findSceneKind("gallery");
   if (document.root() == nullptr || document.root()->name != kind->description->element) return std::nullopt;
   const Node images = record(record(Node{document.root(), kind->description}, "body"), "images");

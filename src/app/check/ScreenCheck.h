@@ -10,7 +10,7 @@
 namespace guide::check {
 
 struct ScreenDocument {
-  const ParsedDocument& document;  // well-formed
+  const Document& document;  // well-formed
   std::string file;                // as reported
   std::string kind;                // one of the seven screen actions
   const StageFacts* stage = nullptr;  // the kind's stage, nullptr when it cannot be read
@@ -22,6 +22,6 @@ struct ScreenDocument {
 ScreenUses checkScreen(const ScreenDocument& screen, Report& report);
 
 // The number of pictures that a document read as a gallery lists; none when it has no list.
-std::optional<std::size_t> galleryPictureCount(const ParsedDocument& document);
+std::optional<std::size_t> galleryPictureCount(const Document& document);
 
 }  // namespace guide::check

@@ -17,7 +17,7 @@ namespace Entities = Assets::Scripts::Entities;
 
 namespace {
 
-Rgba colourOf(const ParsedDocument& document, Node colour) {
+Rgba colourOf(const Document& document, Node colour) {
   auto byte = [&](std::string_view element) -> std::uint8_t {
     const auto content = document.content(value(colour, element));
     if (!content) return 0;
@@ -33,7 +33,7 @@ std::string ratioText(double ratio) {
   return text.data();
 }
 
-void checkContrast(const ParsedDocument& document, const std::string& file, Node settings, Report& report) {
+void checkContrast(const Document& document, const std::string& file, Node settings, Report& report) {
   const Node theme = record(settings, "theme");
   struct Pair {
     std::string_view front;
@@ -62,9 +62,9 @@ SettingsFacts checkSettings(CheckContext& context) {
     return facts;
   }
   facts.file = context.displayPath(*located);
-  const ParsedDocument document(*text);
-  if (const auto& error = document.xmlError()) {
-    report.error(facts.file, error->line, error->column, notWellFormedMessage(*error));
+  const Document document(*text);
+  if (const auto& error = document.error()) {
+    report.error(facts.file, error->line, error->column, engine::xml::describe(*error));
     return facts;
   }
   const auto read = Entities::readSettings(document.text());
