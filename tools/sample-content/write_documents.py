@@ -28,7 +28,7 @@ DATA = os.path.join(REPO, "content", "data")
 TEXTS = {"rs": texts_rs.TEXTS, "en": texts_en.TEXTS, "de": texts_de.TEXTS}
 
 # Six colours (r, g, b, a). Text on background and icons on the bars stay
-# above 4.5:1 contrast; validate.py checks it.
+# above 4.5:1 contrast; `guide check` checks it.
 THEME = {
     "foreground": (24, 86, 99, 255),     # bars and tiles: deep teal
     "background": (250, 246, 238, 255),  # page: warm ivory; also the slider dots not shown

@@ -174,7 +174,7 @@ void GuideWalk::check(const Visit& visit) {
     context_.report().error(file, xmlError->line, xmlError->column, engine::xml::describe(*xmlError));
     return;
   }
-  const ScreenUses uses = checkScreen(ScreenDocument{parsed, file, visit.kind, stage(visit.kind)}, context_.report());
+  const ScreenUses uses = checkScreen(ScreenDocument{parsed, file, visit.kind, stage(visit.kind), settings_.background}, context_.report());
   follow(uses, visit.language, file);
 }
 
@@ -295,7 +295,8 @@ bool GuideWalk::checkResource(const std::string& path, engine::ResourceKind kind
 }
 
 void GuideWalk::checkUnreached() {
-  // Documents that no action opens can still be broken; without a kind only the XML is checked.
+  // Documents that no action opens are never seen; they can still be broken, and without a kind
+  // only the XML is checked.
   std::error_code ec;
   for (const std::string& language : languages_) {
     const fs::path folder = context_.contentDir() / "data" / language;
@@ -312,6 +313,9 @@ void GuideWalk::checkUnreached() {
       } else if (parsed.root() != nullptr && parsed.root()->name != "scene") {
         context_.report().error(shown, parsed.root()->line, parsed.root()->column,
                                 "root element is " + inQuotes(parsed.root()->name) + ", expected \"scene\"");
+      } else if (parsed.root() != nullptr) {
+        context_.report().warning(shown, parsed.root()->line, parsed.root()->column,
+                                  "no screen leads here: no action of the guide opens this document");
       }
     }
   }

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "app/check/Contrast.h"
 #include "app/check/ElementTree.h"
 #include "app/check/Report.h"
 #include "app/check/ScreenUses.h"
@@ -14,6 +15,7 @@ struct ScreenDocument {
   std::string file;                // as reported
   std::string kind;                // one of the seven screen actions
   const StageFacts* stage = nullptr;  // the kind's stage, nullptr when it cannot be read
+  std::optional<Rgba> background;     // the theme's, which the texts are read on
 };
 
 // Checks one screen document read as one kind: what the reader refuses, what it would skip, what

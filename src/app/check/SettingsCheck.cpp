@@ -1,9 +1,5 @@
 #include "app/check/SettingsCheck.h"
 
-#include <array>
-#include <cmath>
-#include <cstdio>
-
 #include "app/check/Contrast.h"
 #include "app/check/DocumentView.h"
 #include "app/check/UnknownElements.h"
@@ -26,13 +22,6 @@ Rgba colourOf(const Document& document, Node colour) {
   return Rgba{byte("r"), byte("g"), byte("b"), byte("a")};
 }
 
-std::string ratioText(double ratio) {
-  // Rounded down, so that a ratio just short of the limit never reads as the limit itself.
-  std::array<char, 32> text{};
-  std::snprintf(text.data(), text.size(), "%.2f", std::floor(ratio * 100.0) / 100.0);
-  return text.data();
-}
-
 void checkContrast(const Document& document, const std::string& file, Node settings, Report& report) {
   const Node theme = record(settings, "theme");
   struct Pair {
@@ -46,7 +35,7 @@ void checkContrast(const Document& document, const std::string& file, Node setti
     const Element* at = front ? front.element : theme ? theme.element : settings.element;
     report.warning(file, at->line, at->column,
                    "\"" + std::string(pair.front) + "\" on \"" + std::string(pair.back) + "\" has a contrast of " +
-                       ratioText(ratio) + ":1; readable text needs at least 4.5:1");
+                       contrastText(ratio) + ":1; readable text needs at least 4.5:1");
   }
 }
 
@@ -79,6 +68,9 @@ SettingsFacts checkSettings(CheckContext& context) {
     facts.fallbackLanguage = document.content(language).value_or("");
     facts.line = language->line;
     facts.column = language->column;
+  }
+  if (const Node background = record(record(settings, "theme"), "background")) {
+    facts.background = colourOf(document, background);
   }
   checkContrast(document, facts.file, settings, report);
   return facts;

@@ -1,7 +1,8 @@
 #include "app/check/StageFacts.h"
 
-#include <algorithm>
 #include <functional>
+
+#include "navigation/HeaderAndFooter.h"
 
 namespace guide::check {
 
@@ -41,8 +42,8 @@ StageFacts stageFacts(const std::string& name, const engine::StageSpec& stage) {
   StageFacts facts;
   facts.name = name;
   if (const auto* header = findActive(stage, "header")) {
-    const int others = findActive(stage, "CountText") != nullptr ? 2 : 1;
-    facts.headerSlots = std::max(0, static_cast<int>(header->children.size()) - others);
+    facts.headerSlots = static_cast<int>(
+        navigation::headerSlotCount(header->children.size(), findActive(stage, "CountText") != nullptr));
   }
   if (const auto* footer = findActive(stage, "footer")) {
     facts.footerChildren = static_cast<int>(footer->children.size());

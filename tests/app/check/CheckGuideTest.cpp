@@ -96,6 +96,17 @@ const std::vector<SeededFault> kSeededFaults = {
     // The theme.
     {"data/settings.xml:8:5", "warning", "\"text\" on \"background\" has a contrast of 2.95:1"},
     {"data/settings.xml:9:5", "warning", "\"icon\" on \"foreground\" has a contrast of 1.00:1"},
+    // Texts as a visitor reads them.
+    {"data/en/main.xml:20:42", "warning", "\"~\" shows as a tilde in a tile caption"},
+    {"data/en/main.xml:30:41", "warning", "\"[b]\" is shown as typed: this text is shown as stored"},
+    {"data/en/pics.xml:23:41", "warning", "\"[i]\" is shown as typed: this text is shown as stored"},
+    {"data/en/paragraphs.xml:25:9", "warning", "\"[1]\" is shown as \"<1>\": inside a size or colour span"},
+    {"data/en/paragraphs.xml:25:9", "warning", "\"[Size=20]\" is shown as typed: markup converts only"},
+    {"data/en/paragraphs.xml:25:9", "warning", "the colour #DDDDDD has a contrast of 1.35:1 on the theme's \"background\""},
+    {"data/en/essay.xml:17:29", "warning", "\"text1\" is not shown on the infoAlt screen"},
+    // What no code reads or no visitor reaches.
+    {"data/en/unused.xml:3:1", "warning", "no screen leads here"},
+    {"data/en/pics.xml:20:3", "warning", "\"minZoom\" is above \"maxZoom\""},
 };
 
 class SeededFaultTest : public ::testing::TestWithParam<SeededFault> {
