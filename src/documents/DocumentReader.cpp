@@ -24,8 +24,9 @@ bool isSceneAction(std::string_view action) {
 }
 
 std::optional<ReadError> checkXml(std::string_view xml) {
-    if (auto error = engine::xml::checkXml(xml)) return ReadError{std::move(error->message), error->line, error->column};
-    return std::nullopt;
+    auto error = engine::xml::checkXml(xml);
+    if (!error) return std::nullopt;
+    return ReadError{std::move(error->message), error->line, error->column};
 }
 
 }  // namespace Assets::Scripts::Entities

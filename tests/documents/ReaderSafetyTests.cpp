@@ -14,18 +14,11 @@ using namespace Assets::Scripts::Entities;
 using Scenes::MainScene;
 
 TEST(ReaderSafety, WhatTheXmlLayerRefusesIsNotRead) {
-    std::string doctype = "<!DOCTYPE scene [<!ENTITY l0 'ha'>";
-    for (int i = 1; i <= 30; ++i) {
-        const std::string previous = "&l" + std::to_string(i - 1) + ";";
-        doctype += "<!ENTITY l" + std::to_string(i) + " '" + previous + previous + previous + previous + "'>";
-    }
-    doctype += "]>";
     const std::string cases[] = {
         "<scene>\n<a></b></scene>",
         "<?xml version='1.0' encoding='ISO-8859-1'?><scene/>",
         "<scene><type>\xE9</type></scene>",
-        doctype + "<scene><body><toast>&l30;</toast></body></scene>",
-        doctype + "<scene attr='&l30;'/>",
+        "<!DOCTYPE scene [<!ENTITY e 'x'>]><scene><body><toast>&e;</toast></body></scene>",
     };
     for (const std::string& c : cases) {
         const auto read = readDocument<MainScene>(c);

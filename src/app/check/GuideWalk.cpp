@@ -174,7 +174,8 @@ void GuideWalk::check(const Visit& visit) {
     context_.report().error(file, xmlError->line, xmlError->column, engine::xml::describe(*xmlError));
     return;
   }
-  const ScreenUses uses = checkScreen(ScreenDocument{parsed, file, visit.kind, stage(visit.kind), settings_.background}, context_.report());
+  const ScreenDocument screen{parsed, file, visit.kind, stage(visit.kind), settings_.background};
+  const ScreenUses uses = checkScreen(screen, context_.report());
   follow(uses, visit.language, file);
 }
 

@@ -52,7 +52,9 @@ Shown shownText(std::string_view labelText) {
   return shown;
 }
 
-std::uint8_t byte(float channel) { return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
+std::uint8_t byte(float channel) {
+  return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
 
 std::string hex(Rgba c) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
@@ -77,7 +79,10 @@ void squareMarkup(const std::string& shown, std::string_view why, std::vector<st
 std::vector<std::string> convertedTextFindings(std::string_view text, std::optional<Rgba> background) {
   std::vector<std::string> out;
   const Shown shown = shownText(Assets::Scripts::Helpers::BBCodeHelper::Convert(text));
-  squareMarkup(shown.text, "markup converts only [b] and [i] in either case, and [size=N] and [color=#RRGGBB] spans with their closing tags", out);
+  squareMarkup(shown.text,
+               "markup converts only [b] and [i] in either case, and [size=N] and [color=#RRGGBB] spans with their "
+               "closing tags",
+               out);
   std::set<std::string> seen;
   for (const std::string& tag : bracketed(shown.text, '<', '>')) {
     if (!seen.insert(tag).second) continue;

@@ -176,7 +176,8 @@ class ScreenChecker {
     }
     if (screen_.stage != nullptr) {
       for (std::size_t i = icons.size(); i < screen_.stage->footerPictures.size(); ++i) {
-        icons.push_back({std::string(engine::resourceName(screen_.stage->footerPictures[i])), screens::turnAfterBuild(i)});
+        const std::string_view picture = engine::resourceName(screen_.stage->footerPictures[i]);
+        icons.push_back({std::string(picture), screens::turnAfterBuild(i)});
       }
     }
     const screens::FooterButtons roles = screens::findFooterButtons(icons);
@@ -360,7 +361,8 @@ class ScreenChecker {
     const Element* at = minAt != nullptr ? minAt : maxAt;
     if (lowest > highest) {
       report_.warning(screen_.file, at->line, at->column,
-                      "\"minZoom\" is above \"maxZoom\": the zoom buttons hold every picture at the scale of \"minZoom\"");
+                      "\"minZoom\" is above \"maxZoom\": the zoom buttons hold every picture at the scale of "
+                      "\"minZoom\"");
     } else if (!(lowest > 0)) {
       report_.warning(screen_.file, minAt->line, minAt->column,
                       "\"minZoom\" is not above 0: zooming out shrinks the picture to nothing");

@@ -235,8 +235,9 @@ private:
 
 std::optional<ReadError> readInto(std::string_view xml, const ClassDescription& description, void* object) {
     DocumentBuilder builder(xml, description, object);
-    if (auto error = Xml::parseXml(xml, builder)) return ReadError{std::move(error->message), error->line, error->column};
-    return std::nullopt;
+    auto error = Xml::parseXml(xml, builder);
+    if (!error) return std::nullopt;
+    return ReadError{std::move(error->message), error->line, error->column};
 }
 
 }  // namespace Assets::Scripts::Entities::Reading

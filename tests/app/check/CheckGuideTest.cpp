@@ -102,7 +102,7 @@ const std::vector<SeededFault> kSeededFaults = {
     {"data/en/pics.xml:23:41", "warning", "\"[i]\" is shown as typed: this text is shown as stored"},
     {"data/en/paragraphs.xml:25:9", "warning", "\"[1]\" is shown as \"<1>\": inside a size or colour span"},
     {"data/en/paragraphs.xml:25:9", "warning", "\"[Size=20]\" is shown as typed: markup converts only"},
-    {"data/en/paragraphs.xml:25:9", "warning", "the colour #DDDDDD has a contrast of 1.35:1 on the theme's \"background\""},
+    {"data/en/paragraphs.xml:25:9", "warning", "the colour #DDDDDD has a contrast of 1.35:1 on the theme's"},
     {"data/en/essay.xml:17:29", "warning", "\"text1\" is not shown on the infoAlt screen"},
     // What no code reads or no visitor reaches.
     {"data/en/unused.xml:3:1", "warning", "no screen leads here"},

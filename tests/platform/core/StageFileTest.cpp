@@ -46,7 +46,8 @@ TEST(StageFiles, AreRefusedWithTheLineOfTheFault) {
        "3: not well-formed XML: mismatched tag"},
       {"<!DOCTYPE stage [<!ENTITY a 'b'>]><stage/>", "1: a document type declaration is not allowed here"},
       // The strictness of the one XML layer: UTF-8 only, the five entities, bounded nesting.
-      {"<?xml version='1.0' encoding='ISO-8859-1'?>\n<stage/>", "1: document declares encoding \"ISO-8859-1\"; only UTF-8 is read"},
+      {"<?xml version='1.0' encoding='ISO-8859-1'?>\n<stage/>",
+       "1: document declares encoding \"ISO-8859-1\"; only UTF-8 is read"},
       {"<stage>\n<object name='&nbsp;'/></stage>", "2: not well-formed XML: undefined entity"},
       {"<stage>\n<object name='A'>\n  label <Recorder/></object></stage>", "2: text is not allowed inside an object"},
       {"<stage>\n<object><Recorder><!-- fine --> <on event='fired' call='Recorder.Hit'/>\n</Recorder></object></stage>",
