@@ -29,7 +29,8 @@ void defineLinearGroup(ComponentRegistry& r) {
       .template field<bool>("childControlWidth", &T::childControlWidth)
       .template field<bool>("childControlHeight", &T::childControlHeight)
       .template field<bool>("childForceExpandWidth", &T::childForceExpandWidth)
-      .template field<bool>("childForceExpandHeight", &T::childForceExpandHeight);
+      .template field<bool>("childForceExpandHeight", &T::childForceExpandHeight)
+      .template field<bool>("skipChildrenWithoutPicture", &T::skipChildrenWithoutPicture);
 }
 
 }  // namespace
