@@ -28,3 +28,26 @@ TEST(Bars, AFooterWithOneButtonShowsItInTheMiddleAndItsUnusedSlotsTakeNoTaps) {
   EXPECT_EQ(app.log().back(), "None!") << "the used slot works";
   EXPECT_EQ(LoadData::data, "one");
 }
+
+// Each pressed control does nothing ("none"), so the screen stays to be looked at after the release.
+TEST(PressFeedback, TilesListEntriesAndBarButtonsLookPressedUntilReleased) {
+  const struct {
+    const char* action;
+    const char* data;
+    const char* pressed;
+    const char* shows;  // the image that changes
+  } cases[] = {
+      {"main", "main", "Tile#2", "Tile#2/1"},                 // its picture darkens
+      {"list", "list-tilde", "listItem#0", "listItem#0"},     // the see-through entry fills
+      {"list", "list-one-button", "footer/0", "footer/0/0"},  // the icon darkens
+  };
+  for (const auto& c : cases) {
+    ScreensApp app(c.action, c.data);
+    const engine::Color before = app.colour(c.shows);
+    app.run(std::string("press ") + c.pressed);
+    EXPECT_NE(app.colour(c.shows), before) << c.pressed;
+    app.run("release");
+    EXPECT_EQ(app.colour(c.shows), before) << c.pressed;
+    EXPECT_EQ(app.log().back(), "None!") << c.pressed << ": and it clicked";
+  }
+}

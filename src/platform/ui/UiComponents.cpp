@@ -64,7 +64,11 @@ void registerUiComponents() {
 
   r.define<Mask>().field("showMaskGraphic", &Mask::showMaskGraphic);
 
-  r.define<Button>().field("interactable", &Button::interactable).event("onClick", &Button::onClick);
+  r.define<Button>()
+      .field("interactable", &Button::interactable)
+      .field("pressedTint", &Button::pressedTint)
+      .field("pressedFill", &Button::pressedFill)
+      .event("onClick", &Button::onClick);
 
   Slider::registerType();
 
