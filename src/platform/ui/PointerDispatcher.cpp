@@ -36,6 +36,7 @@ void deliver(DisplayObject* o, const std::function<bool(const PointerHandler&)>&
 
 bool takesPresses(const PointerHandler& h) { return h.takesPresses(); }
 bool takesClicks(const PointerHandler& h) { return h.takesClicks(); }
+bool takesWheel(const PointerHandler& h) { return h.takesWheel(); }
 bool canDrag(const PointerHandler& h) { return h.canDrag(); }
 bool any(const PointerHandler&) { return true; }
 
@@ -54,6 +55,12 @@ void PointerDispatcher::update(World& world) {
   if (in.pointerDown()) begin(world, p);
   else if (in.pointerHeld()) move(world, p);
   if (in.pointerUp()) end(world, p);
+  if (const float amount = in.axis("Mouse ScrollWheel"); amount != 0) wheel(world, p, amount);
+}
+
+void PointerDispatcher::wheel(World& world, Vector2 p, float amount) {
+  DisplayObject* target = nearest(pointerTargetAt(world, p), takesWheel);
+  deliver(target, takesWheel, [amount](PointerHandler& h) { h.wheel(amount); });
 }
 
 void PointerDispatcher::begin(World& world, Vector2 p) {

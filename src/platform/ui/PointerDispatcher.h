@@ -16,7 +16,8 @@ class World;
 // - up ends the drag wherever the pointer is; without a drag, a click goes to the nearest
 //   clickable object above the pressed one if it is also the nearest above the released one;
 // - that clickable object is told to show itself pressed while the pointer is over it and the
-//   press has not become a drag.
+//   press has not become a drag;
+// - the mouse wheel goes to the nearest object from the topmost pointer target up that takes it.
 // Objects are held by weak reference between frames, so a control destroyed mid-press is skipped.
 class PointerDispatcher {
  public:
@@ -49,6 +50,7 @@ class PointerDispatcher {
   void followPointer(World& world, Press& s, Vector2 p);
   void end(World& world, Vector2 p);
   static void showPressed(Press& s, bool pressed);
+  static void wheel(World& world, Vector2 p, float amount);
 
   std::optional<Press> press_;
 };

@@ -42,6 +42,12 @@ class PointerHandler {
   virtual void beginDrag(const PointerEvent&) {}
   virtual void drag(const PointerEvent&) {}
   virtual void endDrag(const PointerEvent&) {}
+
+  // The mouse wheel over the object goes to the nearest object, from the topmost pointer target
+  // under the pointer up, whose handler takes it; amount is the "Mouse ScrollWheel" axis (up
+  // positive).
+  virtual bool takesWheel() const { return false; }
+  virtual void wheel(float /*amount*/) {}
 };
 
 }  // namespace engine

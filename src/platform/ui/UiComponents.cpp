@@ -88,6 +88,7 @@ void registerUiComponents() {
       .field("elasticity", &ScrollRect::elasticity)
       .field("inertia", &ScrollRect::inertia)
       .field("decelerationRate", &ScrollRect::decelerationRate)
+      .field("scrollSensitivity", &ScrollRect::scrollSensitivity)
       .operation("setNormalizedPosition", &ScrollRect::setNormalizedPosition)
       .operation("stopMovement", &ScrollRect::stopMovement)
       .event("onValueChanged", &ScrollRect::onValueChanged);
