@@ -13,8 +13,8 @@ namespace engine {
 // onClick removes only those added in code.
 //
 // While a press would click it, the button looks pressed: the images and labels on it and below
-// it (up to another button) are darkened by pressedTint, and its own image, when it is mostly
-// see-through, shows pressedFill instead. Releasing puts back every colour that nothing else has
+// it (up to another button) are darkened by pressedTint, and its own image, when it is more
+// see-through than pressedFill, shows pressedFill instead. Releasing puts back every colour that nothing else has
 // changed meanwhile.
 class Button : public Component, public PointerHandler {
  public:

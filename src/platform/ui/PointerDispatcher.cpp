@@ -122,10 +122,9 @@ void PointerDispatcher::followPointer(World& world, Press& s, Vector2 p) {
 
 void PointerDispatcher::showPressed(Press& s, bool pressed) {
   DisplayObject* o = s.clickTarget.get();
-  if (pressed == s.showingPressed || o == nullptr || o->destroying()) return;
-  s.showingPressed = pressed;
-  if (pressed && !live(o)) return;
   // Released also while inactive, so the control's look is never left pressed.
+  if (pressed == s.showingPressed || o == nullptr || o->destroying() || (pressed && !live(o))) return;
+  s.showingPressed = pressed;
   for (const auto& c : o->components()) {
     if (c->destroying()) continue;
     if (auto* h = dynamic_cast<PointerHandler*>(c.get())) contain(c->describe() + " pointer", [&] { h->showPressed(pressed); });
