@@ -213,11 +213,12 @@ void GuideWalk::followLink(const Link& link, const std::string& language, const 
   }
   if (isSpecialAction(action)) return;
 
+  const StageFacts* facts = nullptr;
   if (!context_.assets().hasStage(action)) {
     error(actionPlace, "the action " + inQuotes(action) + " names no stage: there is no stages/" + action +
                            ".stage in the guide or the app");
   } else {
-    stage(action);  // a stage that cannot be read is reported once, at the stage
+    facts = stage(action);  // a stage that cannot be read is reported once, at the stage
   }
   if (Entities::isSceneAction(action)) {
     std::string name = link.data;
@@ -230,6 +231,12 @@ void GuideWalk::followLink(const Link& link, const std::string& language, const 
       name = "main";
     }
     if (auto found = resolve(language, name, dataPlace)) enqueue(action, *found);
+    return;
+  }
+  if (facts != nullptr && facts->loader && !link.data.empty()) {
+    // A stage of its own with a screen loader: the loader reads the document the data names and
+    // builds no screen of it (without data it hands over to the main screen).
+    if (auto found = resolve(language, link.data, dataPlace)) readWithoutKind_.insert(normalKey(found->file));
     return;
   }
   if (action == "video") {
@@ -314,7 +321,7 @@ void GuideWalk::checkUnreached() {
       } else if (parsed.root() != nullptr && parsed.root()->name != "scene") {
         context_.report().error(shown, parsed.root()->line, parsed.root()->column,
                                 "root element is " + inQuotes(parsed.root()->name) + ", expected \"scene\"");
-      } else if (parsed.root() != nullptr) {
+      } else if (parsed.root() != nullptr && readWithoutKind_.count(normalKey(file)) == 0) {
         context_.report().warning(shown, parsed.root()->line, parsed.root()->column,
                                   "no screen leads here: no action of the guide opens this document");
       }

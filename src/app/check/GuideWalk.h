@@ -68,6 +68,7 @@ class GuideWalk {
   std::deque<Visit> pending_;
   std::set<std::pair<std::string, std::string>> queued_;  // (file, kind)
   std::set<std::string> reached_;                          // files read under some kind
+  std::set<std::string> readWithoutKind_;                  // files only a stage's own loader reads
   std::map<std::string, std::unique_ptr<Document>> documents_;
   std::map<std::string, std::optional<StageFacts>> stages_;
   std::map<std::string, std::filesystem::path> pictures_;
