@@ -11,6 +11,7 @@
 #include "app/Drawing.h"
 #include "app/Driver.h"
 #include "app/Inspect.h"
+#include "app/Registration.h"
 #include "app/Shots.h"
 #include "app/check/CheckCommand.h"
 #include "documents/cli/MarkupCommand.h"
@@ -47,6 +48,7 @@ int drive(const std::vector<std::string>& args) {
     return 0;
   }
   if (parsed.positional.size() > 1) throw std::runtime_error("drive takes at most one script");
+  guide::resetProcessState();
   guide::App app(parsed.app);
   auto drawing = guide::HeadlessDrawing::attach(app);
   guide::Driver driver(app, std::cout, [&](const std::string& file, std::string& error) {
@@ -86,6 +88,7 @@ int run(const std::vector<std::string>& args) {
     printRunHelp();
     return 0;
   }
+  guide::resetProcessState();
   guide::App app(parsed.app);
   std::string why;
   if (guide::runInWindow(app, why)) return 0;
