@@ -8,6 +8,7 @@
 #include "navigation/DontDestroy.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/media/AudioSource.h"
+#include "platform/scene3d/Scene3dComponents.h"
 #include "platform/ui/UiComponents.h"
 #include "screens/Registration.h"
 #include "services/Noty.h"
@@ -20,6 +21,7 @@ void registerComponents() {
   if (done) return;
   done = true;
   engine::registerUiComponents();
+  engine::scene3d::registerScene3dComponents();
   auto& r = engine::ComponentRegistry::instance();
   r.define<engine::AudioSource>().field("volume", &engine::AudioSource::volume);
   r.define<LoadData>().field("parent", &LoadData::parent);

@@ -7,11 +7,11 @@
 #include <string_view>
 
 #include "app/check/DocumentView.h"
-#include "app/check/FooterButtons.h"
 #include "app/check/UnknownElements.h"
 #include "documents/DocumentReader.h"
 #include "documents/reading/Lexical.h"
 #include "documents/reading/SceneKinds.h"
+#include "screens/FooterButtons.h"
 
 namespace guide::check {
 
@@ -152,17 +152,22 @@ class ScreenChecker {
   // The gallery and the model viewer find their buttons by picture name and replace their
   // actions. Returns the positions of the buttons they replace.
   std::set<std::size_t> checkFooterRoles(const WrappedList& buttons) {
-    std::vector<FooterSlot> slots;
-    for (const Node& button : buttons.items) {
-      const std::string icon = text(button, "icon");
-      slots.push_back(FooterSlot{std::string(engine::resourceName(icon)), text(button, "action").empty(), button.element});
-    }
-    if (screen_.stage != nullptr) {
-      for (std::size_t i = slots.size(); i < screen_.stage->footerPictures.size(); ++i) {
-        slots.push_back(FooterSlot{std::string(engine::resourceName(screen_.stage->footerPictures[i])), false, nullptr});
-      }
-    }
-    const FooterRoles roles = identifyFooterButtons(slots);
+    // As the screen sees the footer once built: the first icon turned round, the others not.
+    struct Source {
+      bool hidden = false;               // the document's button has no action
+      const Element* button = nullptr;   // the document's "button", nullptr for a stage-only child
+    };
+    std::vector<screens::FooterSlot> slots;
+    std::vector<Source> sources;
+    auto add = [&](std::string_view icon, Source source) {
+      slots.push_back({std::string(engine::resourceName(icon)), slots.empty() ? 1.0f : 0.0f});
+      sources.push_back(source);
+    };
+    for (const Node& button : buttons.items) add(text(button, "icon"), {text(button, "action").empty(), button.element});
+    if (screen_.stage != nullptr)
+      for (std::size_t i = slots.size(); i < screen_.stage->footerPictures.size(); ++i)
+        add(screen_.stage->footerPictures[i], {});
+    const screens::FooterRoles roles = screens::identifyFooterButtons(slots);
     const bool model = screen_.kind == "model";
     struct Wanted {
       std::optional<std::size_t> found;
@@ -171,14 +176,14 @@ class ScreenChecker {
     };
     const std::vector<Wanted> wanted = [&] {
       std::vector<Wanted> w{
-          {roles.previous, "ListArrow",
+          {roles.turnedArrow, "ListArrow",
            std::string("the first footer button must show \"ListArrow\": it becomes the ") +
                (model ? "turn-left" : "previous-picture") + " button"},
-          {roles.next, "ListArrow",
+          {roles.arrow, "ListArrow",
            std::string("the footer needs a second \"ListArrow\" button after the first, for ") +
                (model ? "turning right" : "the next picture")},
-          {roles.zoomOut, "Minus", "the footer has no \"Minus\" button (zoom out)"},
-          {roles.zoomIn, "Plus", "the footer has no \"Plus\" button (zoom in)"},
+          {roles.minus, "Minus", "the footer has no \"Minus\" button (zoom out)"},
+          {roles.plus, "Plus", "the footer has no \"Plus\" button (zoom in)"},
       };
       if (model) w.push_back({roles.reset, "Reset", "the footer has no \"Reset\" button"});
       return w;
@@ -191,7 +196,7 @@ class ScreenChecker {
         continue;
       }
       replaced.insert(*role.found);
-      const FooterSlot& slot = slots[*role.found];
+      const Source& slot = sources[*role.found];
       if (slot.hidden) {
         report_.error(screen_.file, slot.button->line, slot.button->column,
                       "the " + inQuotes(role.picture) + " button has an empty action, which hides it; the " +

@@ -15,17 +15,41 @@
 
 namespace engine {
 
+// A field's current value for tools: the value itself where Value holds its type, the name of a
+// referenced object (none when it is gone), the text form where the type's traits give one, a
+// number for other enumerations, and nothing otherwise.
+template <class F>
+Value toValue(const F& v) {
+  if constexpr (std::is_same_v<F, ObjectRef>) {
+    if (const DisplayObject* o = v.get()) return Value(o->name());
+    return Value{};
+  } else if constexpr (std::is_same_v<F, bool> || std::is_same_v<F, int> || std::is_same_v<F, float> ||
+                       std::is_same_v<F, std::string> || std::is_same_v<F, Vector2> || std::is_same_v<F, Vector3> ||
+                       std::is_same_v<F, Color>) {
+    return Value(v);
+  } else if constexpr (requires { ValueTraits<F>::format(v); }) {
+    return Value(std::string(ValueTraits<F>::format(v)));
+  } else if constexpr (std::is_enum_v<F>) {
+    return Value(static_cast<int>(v));
+  } else {
+    return Value{};
+  }
+}
+
 // What stage files may say about one component type: its settable fields, the operations a
 // binding may call, and the events a binding may listen to. Each type registers once.
 struct ComponentType {
-  // A field set from its text; an object reference is given the resolved object instead.
+  // A field set from its text; an object reference is given the resolved object instead. Every
+  // field can be read back, for tools; a shown field can only be read.
   struct Field {
     std::string typeName;
     bool isReference = false;
+    bool settable = true;
     std::function<bool(std::string_view)> check;  // is the text of the field's form?
     // Returns false when the text is not of the field's form.
     std::function<bool(Component&, std::string_view)> setText;
     std::function<void(Component&, DisplayObject*)> setReference;
+    std::function<Value(const Component&)> get;
   };
   struct Operation {
     std::string argumentType;  // empty: no argument
@@ -45,6 +69,12 @@ struct ComponentType {
   std::map<std::string, Event, std::less<>> events;
 };
 
+// A process-wide (class-level) field of a screen kind or component, read back for tools.
+struct ClassField {
+  std::string name;
+  std::function<Value()> get;
+};
+
 template <class T>
 class ComponentTypeBuilder;
 
@@ -58,8 +88,16 @@ class ComponentRegistry {
   // Makes a component of a registered type on the object (nullptr when unknown).
   Component* add(DisplayObject& object, std::string_view typeName) const;
 
+  // Class-level fields by the class that owns them, in the order they were defined.
+  template <class F>
+  void classField(const std::string& owner, std::string name, const F* field) {
+    classFields_[owner].push_back({std::move(name), [field] { return toValue(*field); }});
+  }
+  const std::map<std::string, std::vector<ClassField>, std::less<>>& classFields() const { return classFields_; }
+
  private:
   std::map<std::string, ComponentType, std::less<>> types_;
+  std::map<std::string, std::vector<ClassField>, std::less<>> classFields_;
 };
 
 template <class T>
@@ -70,6 +108,7 @@ class ComponentTypeBuilder {
   template <class F>
   ComponentTypeBuilder& field(const std::string& name, F T::*member) {
     ComponentType::Field f;
+    f.get = [member](const Component& c) { return toValue(static_cast<const T&>(c).*member); };
     if constexpr (std::is_same_v<F, ObjectRef>) {
       f.typeName = "object";
       f.isReference = true;
@@ -84,6 +123,18 @@ class ComponentTypeBuilder {
         return true;
       };
     }
+    type_.fields[name] = std::move(f);
+    return *this;
+  }
+
+  // A field that tools read and stage files may not set: state the component keeps itself.
+  template <class F>
+  ComponentTypeBuilder& shown(const std::string& name, F T::*member) {
+    ComponentType::Field f;
+    if constexpr (std::is_same_v<F, ObjectRef>) f.typeName = "object";
+    else f.typeName = std::string(ValueTraits<F>::name);
+    f.settable = false;
+    f.get = [member](const Component& c) { return toValue(static_cast<const T&>(c).*member); };
     type_.fields[name] = std::move(f);
     return *this;
   }
