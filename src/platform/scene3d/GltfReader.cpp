@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -101,9 +102,17 @@ bool keepPicture(tinygltf::Image*, const int index, std::string*, std::string*, 
   return true;
 }
 
-std::string firstLine(const std::string& text) {
+// The library's first complaint, fit for one log line: data URIs, which can be megabytes long,
+// are named rather than quoted.
+std::string libraryReason(const std::string& text) {
   std::string line = text.substr(0, text.find('\n'));
   while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
+  if (line.find("Failed to decode 'uri'") != std::string::npos && line.find("Buffer") != std::string::npos)
+    return "a buffer's data URI does not decode to the byteLength it gives";
+  for (std::size_t at = line.find("data:"); at != std::string::npos; at = line.find("data:", at + 1)) {
+    const std::size_t end = line.find_first_of(" '\"", at);
+    line.replace(at, end == std::string::npos ? std::string::npos : end - at, "(a data URI)");
+  }
   return line;
 }
 
@@ -111,9 +120,10 @@ std::string firstLine(const std::string& text) {
 
 Vector3 mirrored(Vector3 v) { return {v.x, v.y, -v.z}; }
 
-bool finite(const std::vector<double>& values) {
-  return std::all_of(values.begin(), values.end(), [](double d) { return std::isfinite(d); });
-}
+// Finite once held in a float, as every value we keep is.
+bool fitsFloat(double d) { return std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max(); }
+
+bool finite(const std::vector<double>& values) { return std::all_of(values.begin(), values.end(), fitsFloat); }
 
 bool finite(const std::vector<float>& values) {
   return std::all_of(values.begin(), values.end(), [](float f) { return std::isfinite(f); });
@@ -191,7 +201,7 @@ class Converter {
       out.look.emissive = {static_cast<float>(m.emissiveFactor[0]), static_cast<float>(m.emissiveFactor[1]),
                            static_cast<float>(m.emissiveFactor[2])};
     out.look.alphaMode = m.alphaMode == "BLEND" ? AlphaMode::Blend : m.alphaMode == "MASK" ? AlphaMode::Mask : AlphaMode::Opaque;
-    out.look.alphaCutoff = std::isfinite(m.alphaCutoff) ? static_cast<float>(m.alphaCutoff) : 0.5f;
+    out.look.alphaCutoff = fitsFloat(m.alphaCutoff) ? static_cast<float>(m.alphaCutoff) : 0.5f;
     out.look.doubleSided = m.doubleSided;
     out.look.unlit = m.extensions.count("KHR_materials_unlit") > 0;
     const tinygltf::TextureInfo& info = m.pbrMetallicRoughness.baseColorTexture;
@@ -498,7 +508,7 @@ ReadModel readModel(const ResourceStore& store, std::string_view path) {
                            : loader.LoadASCIIFromString(&model, &error, &warning, bytes->data(),
                                                         static_cast<unsigned int>(bytes->size()), folder);
   if (!read) {
-    const std::string why = firstLine(error);
+    const std::string why = libraryReason(error);
     throw ModelError(result.file, !access.refusal.empty() && why.find("not found") != std::string::npos
                                       ? access.refusal
                                       : why.empty() ? std::string("it does not read as glTF 2.0") : why);
