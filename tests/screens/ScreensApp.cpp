@@ -10,6 +10,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "screens/GalleryScene.h"
+#include "screens/ModelScene.h"
+#include "screens/PinchZoomModel.h"
 
 namespace screenstest {
 
@@ -21,6 +23,10 @@ ScreensApp::ScreensApp(std::string action, std::optional<std::string> data, std:
   SettingsLoader::settings.reset();
   Assets::Scripts::Undo::stack.clear();
   screens::GalleryScene::dontSwipe = false;
+  screens::ModelScene::rotateLeftDown = screens::ModelScene::rotateRightDown = false;
+  screens::ModelScene::zoomOutDown = screens::ModelScene::zoomInDown = false;
+  PinchZoomModel::pinchZoomed = false;
+  PinchZoomModel::pinchZoomDiff = 0;
   if (data) {
     LoadData::action = action;
     LoadData::data = data;
