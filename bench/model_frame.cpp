@@ -8,82 +8,46 @@
 // (The interface's draw list is measured by bench_app_frame.)
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "ModelFiles.h"
-#include "app/App.h"
-#include "app/Drawing.h"
-#include "navigation/LoadData.h"
-#include "navigation/Undo.h"
-#include "platform/io/Log.h"
+#include "SampleGuide.h"
 #include "platform/scene3d/SceneView.h"
 
 namespace {
 
-std::filesystem::path sourceDir() { return std::filesystem::path(GUIDE_BENCH_SOURCE_DIR); }
-
-// The sample guide with one more model document, its model a large sphere.
-struct Sphere {
-  Sphere() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "guide-bench-XXXXXX").string();
-    root = ::mkdtemp(pattern.data());
-    std::filesystem::create_directories(root / "Models");
-    std::ofstream(root / "Models/sphere.glb", std::ios::binary) << modelfiles::sphereGlb(100000);
-    std::filesystem::create_directories(root / "data/en");
-    std::ifstream in(sourceDir() / "content/data/en/clock-tower-3d.xml");
-    std::string text((std::istreambuf_iterator<char>(in)), {});
-    const std::string from = "Models/clock-tower";
-    text.replace(text.find(from), from.size(), "Models/sphere");
-    std::ofstream(root / "data/en/sphere-3d.xml") << text;
-  }
-  ~Sphere() {
-    std::error_code ec;
-    std::filesystem::remove_all(root, ec);
-  }
-  std::filesystem::path root;
-};
+// One more model document, its model a sphere of about 100,000 triangles.
+void writeSphere(const std::filesystem::path& root) {
+  std::filesystem::create_directories(root / "Models");
+  std::ofstream(root / "Models/sphere.glb", std::ios::binary) << modelfiles::sphereGlb(100000);
+  std::filesystem::create_directories(root / "data/en");
+  std::ifstream in(benchguide::sourceDir() / "content/data/en/clock-tower-3d.xml");
+  std::string text((std::istreambuf_iterator<char>(in)), {});
+  const std::string from = "Models/clock-tower";
+  text.replace(text.find(from), from.size(), "Models/sphere");
+  std::ofstream(root / "data/en/sphere-3d.xml") << text;
+}
 
 void orbitingFrames(benchmark::State& state, const char* document, bool draw) {
-  engine::Log::instance().setEcho(false);
-  Sphere extra;
-  guide::AppOptions options;
-  options.content = sourceDir() / "content";
-  options.resources = sourceDir() / "resources";
-  options.preferences = extra.root / "preferences";
-  guide::App app(options);
-  app.store().addRoot(extra.root);
-  auto drawing = guide::HeadlessDrawing::attach(app);
-  if (!drawing) {
-    state.SkipWithError("no GL context");
-    return;
-  }
-  app.preferences().set("language", "en");
-  LoadData::ResetState();
-  Assets::Scripts::Undo::stack.clear();
-  LoadData::action = "model";
-  LoadData::data = document;
-  app.world().loadStage("model");
+  benchguide::TempRoot extra;
+  writeSphere(extra.path);
+  benchguide::SampleGuide guide(extra);
+  if (!guide.open(state, "model", document)) return;
   engine::RawInput finger;
   finger.contacts.push_back({0, {300, 900}});
-  for (int i = 0; i < 10; ++i) app.frame(finger);
-  drawing->setDrawing(draw);
+  for (int i = 0; i < 10; ++i) guide.app.frame(finger);
+  guide.drawing->setDrawing(draw);
   engine::scene3d::SceneView view;
   float x = 300;
-  std::size_t meshes = 0;
   for (auto _ : state) {
     x = x > 700 ? 300 : x + 4;
     finger.contacts[0].position.x = x;
-    app.frame(finger);
-    if (!draw) {
-      engine::scene3d::collectSceneView(app.world(), 1080.0f / 1920.0f, view);
-      meshes = view.meshes.size();
-    }
+    guide.app.frame(finger);
+    if (!draw) engine::scene3d::collectSceneView(guide.app.world(), 1080.0f / 1920.0f, view);
   }
-  if (!draw) state.counters["meshes"] = static_cast<double>(meshes);
+  if (!draw) state.counters["meshes"] = static_cast<double>(view.meshes.size());
 }
 
 void BM_ModelFrame_Tower(benchmark::State& s) { orbitingFrames(s, "clock-tower-3d", true); }

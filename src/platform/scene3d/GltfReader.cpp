@@ -1,6 +1,7 @@
 #include "platform/scene3d/GltfReader.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -149,7 +150,12 @@ struct Material {
 class Converter {
  public:
   Converter(const tinygltf::Model& model, std::string path, std::map<int, std::string>& pictures)
-      : model_(model), path_(std::move(path)), encodedPictures_(pictures) {}
+      : model_(model), path_(std::move(path)), encodedPictures_(pictures) {
+    // Each reading names its pictures afresh, so a model read again after its file changed never
+    // shows the pictures of the old one still held by the picture cache.
+    static std::atomic<unsigned> readings{0};
+    keyPrefix_ = path_ + "#" + std::to_string(++readings) + "/image";
+  }
 
   std::shared_ptr<const ModelAsset> convert() {
     for (const auto& e : model_.extensionsRequired)
@@ -180,7 +186,7 @@ class Converter {
     if (auto it = pictures_.find(image); it != pictures_.end()) return it->second;
     std::shared_ptr<const ModelPicture> made;
     if (auto bytes = encodedPictures_.find(static_cast<int>(image)); bytes != encodedPictures_.end()) {
-      made = std::make_shared<ModelPicture>(ModelPicture{path_ + "#image" + std::to_string(image), std::move(bytes->second)});
+      made = std::make_shared<ModelPicture>(ModelPicture{keyPrefix_ + std::to_string(image), std::move(bytes->second)});
     } else {
       const tinygltf::Image& i = model_.images[image];
       missingPictures_.push_back(i.uri.empty() ? std::to_string(image) : "'" + i.uri + "'");
@@ -465,6 +471,7 @@ class Converter {
   const tinygltf::Model& model_;
   std::string path_;
   std::map<int, std::string>& encodedPictures_;
+  std::string keyPrefix_;
   std::map<std::size_t, std::shared_ptr<const ModelPicture>> pictures_;
   std::vector<std::string> missingPictures_;
   std::vector<Material> materials_;

@@ -126,7 +126,9 @@ TEST(GltfFeatures, PicturesStayEncodedAndOnesThatDoNotReadAreNoted) {
   const MeshMaterial& material = read.asset->nodes[0].mesh->parts.at(0).material;
   ASSERT_TRUE(material.baseColorPicture);
   EXPECT_EQ(material.baseColorPicture->encoded, "picture bytes");
-  EXPECT_EQ(material.baseColorPicture->key, "Models/m#image0");
+  EXPECT_EQ(material.baseColorPicture->key.rfind("Models/m#", 0), 0u) << "named after the model";
+  EXPECT_NE(m.read().asset->nodes[0].mesh->parts.at(0).material.baseColorPicture->key, material.baseColorPicture->key)
+      << "and anew each time it is read";
   EXPECT_EQ(material.wrapS, TextureWrap::ClampToEdge);
   EXPECT_EQ(material.wrapT, TextureWrap::MirroredRepeat);
   // The two other materials are not used, yet their pictures were looked for.
