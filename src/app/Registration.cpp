@@ -12,6 +12,7 @@
 #include "platform/ui/UiComponents.h"
 #include "screens/Registration.h"
 #include "services/Noty.h"
+#include "services/Registration.h"
 #include "shortcuts/Registration.h"
 
 namespace guide {
@@ -31,6 +32,7 @@ void registerComponents() {
   r.define<exit2>().operation("doExitGame", &exit2::doExitGame);
   r.define<DontDestroy>();
   r.define<Noty>().operation("CloseWindow", &Noty::CloseWindow);
+  services::registerServices();
   shortcuts::registerShortcuts();
   screens::registerScreens();
 }

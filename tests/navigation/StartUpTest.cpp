@@ -125,11 +125,16 @@ TEST_F(StartUp, ADocumentMissingEverywhereOrUnreadableStopsTheStartUpButTheBackK
   EXPECT_EQ(built, (std::vector<std::string>{"main:Home@body"}));
 }
 
-TEST_F(StartUp, EmptyDataOpensTheMainScreenWhateverTheStage) {
+TEST_F(StartUp, EmptyDataOpensTheMainScreenInTheMainStage) {
   files.write("data/en/main.xml", scene("Home"));
   LoadData::action = "list";
   LoadData::data = "";
   start("list");
+  EXPECT_TRUE(built.empty()) << "nothing is built in the list stage";
+  EXPECT_EQ(LoadData::action, "main");
+  EXPECT_EQ(LoadData::data, "main");
+  t.frames(2);
+  EXPECT_EQ(t.world.activeStage(), "main");
   EXPECT_EQ(built, (std::vector<std::string>{"main:Home@body"}));
 }
 

@@ -373,7 +373,9 @@ def main(argv):
     if default_lang not in languages:
         rep.error("data/settings.xml", f"default language {default_lang!r} has no folder")
     background = theme.get("background", (255, 255, 255, 255))
-    pairs = [("text", "background", 4.5), ("icon", "foreground", 4.5), ("black", "background", 3.0)]
+    # The slider dots, black and background, sit on a strip of the foreground colour.
+    pairs = [("text", "background", 4.5), ("icon", "foreground", 4.5),
+             ("black", "foreground", 3.0), ("background", "foreground", 3.0)]
     for fg, bg, need in pairs:
         if fg in theme and bg in theme:
             ratio = contrast(theme[fg], theme[bg])
@@ -458,6 +460,10 @@ def main(argv):
                 rep.error(where, f"url {data!r} is not a web address")
         elif action == "":
             rep.error(where, "empty action")
+        elif store.find("stages/" + action, (".stage",)):
+            # A stage of its own (such as "timeline"): its loader reads the document, builds no screen.
+            if resolve(lang, data) is None:
+                rep.error(where, f"{action} {data!r}: no such document in {lang} or {default_lang}")
         else:
             rep.error(where, f"action {action!r} opens no screen of this guide")
 

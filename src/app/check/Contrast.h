@@ -17,5 +17,7 @@ double relativeLuminance(Rgba colour);
 double contrastRatio(Rgba front, Rgba back);
 
 inline constexpr double kReadableContrast = 4.5;
+// Enough for marks that are not text, such as the slider's dots, to stand out.
+inline constexpr double kVisibleContrast = 3.0;
 
 }  // namespace guide::check

@@ -38,15 +38,22 @@ void checkContrast(const ParsedDocument& document, const std::string& file, Node
   struct Pair {
     std::string_view front;
     std::string_view back;
+    double needed;
+    std::string_view what;
   };
-  for (const Pair pair : {Pair{"text", "background"}, Pair{"icon", "foreground"}}) {
+  // The slider's dots are the theme's black (the picture shown) and background (the others) on
+  // the dot strip, which the stages paint in the foreground colour.
+  for (const Pair pair : {Pair{"text", "background", kReadableContrast, "readable text needs at least 4.5:1"},
+                          Pair{"icon", "foreground", kReadableContrast, "readable text needs at least 4.5:1"},
+                          Pair{"black", "foreground", kVisibleContrast, "the slider dots need at least 3:1"},
+                          Pair{"background", "foreground", kVisibleContrast, "the slider dots need at least 3:1"}}) {
     const Node front = record(theme, pair.front);
     const double ratio = contrastRatio(colourOf(document, front), colourOf(document, record(theme, pair.back)));
-    if (ratio >= kReadableContrast) continue;
+    if (ratio >= pair.needed) continue;
     const Element* at = front ? front.element : theme ? theme.element : settings.element;
     report.warning(file, at->line, at->column,
                    "\"" + std::string(pair.front) + "\" on \"" + std::string(pair.back) + "\" has a contrast of " +
-                       ratioText(ratio) + ":1; readable text needs at least 4.5:1");
+                       ratioText(ratio) + ":1; " + std::string(pair.what));
   }
 }
 

@@ -17,7 +17,8 @@ struct SettingsFacts {
 };
 
 // Reads "data/settings": what the reader refuses or skips, and theme colours whose text would
-// be hard to read (text on background, icon on foreground).
+// be hard to read (text on background, icon on foreground) or whose slider dots would hardly
+// show (black and background on foreground).
 SettingsFacts checkSettings(CheckContext& context);
 
 }  // namespace guide::check

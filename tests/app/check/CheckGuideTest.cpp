@@ -98,6 +98,7 @@ const std::vector<SeededFault> kSeededFaults = {
     // The theme.
     {"data/settings.xml:8:5", "warning", "\"text\" on \"background\" has a contrast of 2.95:1"},
     {"data/settings.xml:9:5", "warning", "\"icon\" on \"foreground\" has a contrast of 1.00:1"},
+    {"data/settings.xml:10:5", "warning", "\"black\" on \"foreground\" has a contrast of 2.55:1; the slider dots need"},
 };
 
 class SeededFaultTest : public ::testing::TestWithParam<SeededFault> {
