@@ -1,6 +1,8 @@
 #include "platform/scene3d/GltfAccessors.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <cstring>
 #include <optional>
 
@@ -174,6 +176,20 @@ std::optional<Sparse> sparseOf(const tinygltf::Model& model, int accessor, const
 }
 
 }  // namespace
+
+bool allFinite(const std::vector<float>& values) {
+  return std::all_of(values.begin(), values.end(), [](float f) { return std::isfinite(f); });
+}
+
+bool fitsFloat(double d) { return std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max(); }
+
+bool allFitFloats(const std::vector<double>& values) { return std::all_of(values.begin(), values.end(), fitsFloat); }
+
+std::size_t checkedIndex(int index, std::size_t size, const std::string& what) {
+  if (index < 0 || static_cast<std::size_t>(index) >= size)
+    throw GltfProblem(what + " " + std::to_string(index) + ", which does not exist");
+  return static_cast<std::size_t>(index);
+}
 
 std::size_t accessorCount(const tinygltf::Model& model, int accessor) { return accessorAt(model, accessor).count; }
 

@@ -22,6 +22,16 @@ class GltfProblem : public std::runtime_error {
 // (an accessor without a buffer view holds zeros, as many as it claims).
 inline constexpr std::size_t kMaxAccessorCount = std::size_t{1} << 22;
 
+// Every value finite: what a position, normal or placement must be.
+bool allFinite(const std::vector<float>& values);
+// Finite once held in a float, as every value we keep is.
+bool fitsFloat(double value);
+bool allFitFloats(const std::vector<double>& values);
+
+// The index into a list of size elements; throws GltfProblem saying "<what> <index>, which does
+// not exist" for one outside it.
+std::size_t checkedIndex(int index, std::size_t size, const std::string& what);
+
 // The number of elements of an accessor; throws GltfProblem for an index that names none.
 std::size_t accessorCount(const tinygltf::Model& model, int accessor);
 

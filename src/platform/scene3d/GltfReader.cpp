@@ -3,16 +3,17 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <limits>
 #include <map>
-#include <numeric>
 #include <optional>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/io/ResourceStore.h"
 #include "platform/scene3d/GltfAccessors.h"
+#include "platform/scene3d/GltfFiles.h"
+#include "platform/scene3d/GltfGeometry.h"
 #include "platform/scene3d/GltfJsonCheck.h"
+#include "platform/scene3d/GltfSpace.h"
 #include "platform/scene3d/TinyGltf.h"
 
 namespace engine::scene3d {
@@ -29,80 +30,6 @@ const std::vector<std::string_view>& understoodExtensions() {
   return known;
 }
 
-// ---- files named by the model, through the store ----
-
-struct FileAccess {
-  const ResourceStore& store;
-  std::string refusal;  // why the last path was not followed
-};
-
-// tinygltf joins the model's folder and the URI, and tries "./" + URI second; only the first
-// counts. Dots are resolved within the content folder: one that would climb out of it refuses.
-std::optional<std::string> resolveJoined(const std::string& joined, std::string& refusal) {
-  if (joined.rfind("./", 0) == 0) return std::nullopt;
-  if (joined.find("://") != std::string::npos) {
-    refusal = "'" + joined + "' is not a file of the guide";
-    return std::nullopt;
-  }
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (start <= joined.size()) {
-    const std::size_t end = std::min(joined.find('/', start), joined.size());
-    const std::string part = joined.substr(start, end - start);
-    start = end + 1;
-    if (part == ".") continue;
-    if (part == "..") {
-      if (parts.empty()) {
-        refusal = "'" + joined + "' leads out of the content folder and is not read";
-        return std::nullopt;
-      }
-      parts.pop_back();
-      continue;
-    }
-    parts.push_back(part);
-  }
-  std::string path;
-  for (const auto& p : parts) path += (path.empty() ? "" : "/") + p;
-  if (!ResourceStore::isSafePath(path)) {
-    refusal = "'" + joined + "' is not a path the guide reads";
-    return std::nullopt;
-  }
-  return path;
-}
-
-bool fileExists(const std::string& path, void* user) {
-  auto& access = *static_cast<FileAccess*>(user);
-  const auto resolved = resolveJoined(path, access.refusal);
-  return resolved && access.store.locateFile(*resolved).has_value();
-}
-
-std::string expandFilePath(const std::string& path, void*) { return path; }
-
-bool readWholeFile(std::vector<unsigned char>* out, std::string* err, const std::string& path, void* user) {
-  auto& access = *static_cast<FileAccess*>(user);
-  const auto resolved = resolveJoined(path, access.refusal);
-  const auto bytes = resolved ? access.store.readFile(*resolved) : std::nullopt;
-  if (!bytes) {
-    if (err != nullptr) *err = "cannot be read";
-    return false;
-  }
-  out->assign(bytes->begin(), bytes->end());
-  return true;
-}
-
-bool writeWholeFile(std::string* err, const std::string&, const std::vector<unsigned char>&, void*) {
-  if (err != nullptr) *err = "models are never written";
-  return false;
-}
-
-// Pictures stay encoded; the drawing decodes them through the picture loader.
-bool keepPicture(tinygltf::Image*, const int index, std::string*, std::string*, int, int, const unsigned char* bytes,
-                 int size, void* user) {
-  auto& pictures = *static_cast<std::map<int, std::string>*>(user);
-  if (bytes != nullptr && size > 0) pictures[index].assign(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size));
-  return true;
-}
-
 // The library's first complaint, fit for one log line: data URIs, which can be megabytes long,
 // are named rather than quoted.
 std::string libraryReason(const std::string& text) {
@@ -115,25 +42,6 @@ std::string libraryReason(const std::string& text) {
     line.replace(at, end == std::string::npos ? std::string::npos : end - at, "(a data URI)");
   }
   return line;
-}
-
-// ---- from glTF's space to ours: the z axis is mirrored ----
-
-Vector3 mirrored(Vector3 v) { return {v.x, v.y, -v.z}; }
-
-// Finite once held in a float, as every value we keep is.
-bool fitsFloat(double d) { return std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max(); }
-
-bool finite(const std::vector<double>& values) { return std::all_of(values.begin(), values.end(), fitsFloat); }
-
-bool finite(const std::vector<float>& values) {
-  return std::all_of(values.begin(), values.end(), [](float f) { return std::isfinite(f); });
-}
-
-std::size_t checkedIndex(int index, std::size_t size, const std::string& what) {
-  if (index < 0 || static_cast<std::size_t>(index) >= size)
-    throw GltfProblem(what + " " + std::to_string(index) + ", which does not exist");
-  return static_cast<std::size_t>(index);
 }
 
 TextureWrap wrapOf(int mode) {
@@ -200,10 +108,10 @@ class Converter {
     Material out;
     const auto& factor = m.pbrMetallicRoughness.baseColorFactor;
     const std::string name = "material " + std::to_string(index);
-    if (factor.size() == 4 && finite(factor))
+    if (factor.size() == 4 && allFitFloats(factor))
       out.look.baseColor = {static_cast<float>(factor[0]), static_cast<float>(factor[1]), static_cast<float>(factor[2]),
                             static_cast<float>(factor[3])};
-    if (m.emissiveFactor.size() == 3 && finite(m.emissiveFactor))
+    if (m.emissiveFactor.size() == 3 && allFitFloats(m.emissiveFactor))
       out.look.emissive = {static_cast<float>(m.emissiveFactor[0]), static_cast<float>(m.emissiveFactor[1]),
                            static_cast<float>(m.emissiveFactor[2])};
     out.look.alphaMode = m.alphaMode == "BLEND" ? AlphaMode::Blend : m.alphaMode == "MASK" ? AlphaMode::Mask : AlphaMode::Opaque;
@@ -225,123 +133,6 @@ class Converter {
     return out;
   }
 
-  // ---- geometry ----
-
-  std::optional<int> attribute(const tinygltf::Primitive& p, const std::string& name) const {
-    auto it = p.attributes.find(name);
-    if (it == p.attributes.end()) return std::nullopt;
-    return it->second;
-  }
-
-  std::vector<float> vertexValues(const tinygltf::Primitive& p, const std::string& name, int components,
-                                  std::size_t vertices) const {
-    const auto accessor = attribute(p, name);
-    if (!accessor) return {};
-    std::vector<float> values = readFloats(model_, *accessor, components, name);
-    if (values.size() != vertices * static_cast<std::size_t>(components))
-      throw GltfProblem(name + " has " + std::to_string(values.size() / static_cast<std::size_t>(components)) +
-                        " values for " + std::to_string(vertices) + " positions");
-    if (!finite(values)) throw GltfProblem(name + " holds values that are not finite");
-    return values;
-  }
-
-  // Triangles as index triples, from any of the three triangle modes.
-  static std::vector<std::uint32_t> triangles(int mode, const std::vector<std::uint32_t>& in) {
-    std::vector<std::uint32_t> out;
-    const std::size_t n = in.size();
-    if (mode == TINYGLTF_MODE_TRIANGLES) {
-      out.assign(in.begin(), in.begin() + static_cast<std::ptrdiff_t>(n - n % 3));
-    } else if (mode == TINYGLTF_MODE_TRIANGLE_STRIP) {
-      for (std::size_t i = 0; i + 2 < n; ++i) {
-        if (i % 2 == 0) out.insert(out.end(), {in[i], in[i + 1], in[i + 2]});
-        else out.insert(out.end(), {in[i + 1], in[i], in[i + 2]});
-      }
-    } else {  // fan
-      for (std::size_t i = 1; i + 1 < n; ++i) out.insert(out.end(), {in[i], in[i + 1], in[0]});
-    }
-    return out;
-  }
-
-  std::optional<MeshPart> part(const tinygltf::Primitive& p) {
-    const int mode = p.mode < 0 ? TINYGLTF_MODE_TRIANGLES : p.mode;
-    const auto positionAccessor = attribute(p, "POSITION");
-    if ((mode != TINYGLTF_MODE_TRIANGLES && mode != TINYGLTF_MODE_TRIANGLE_STRIP && mode != TINYGLTF_MODE_TRIANGLE_FAN) ||
-        !positionAccessor) {
-      ++skippedPrimitives_;
-      return std::nullopt;
-    }
-    const Material& look = p.material < 0 ? defaultMaterial_
-                                          : materials_[checkedIndex(p.material, materials_.size(), "it names material")];
-    const std::size_t n = accessorCount(model_, *positionAccessor);
-    const std::vector<float> positions = vertexValues(p, "POSITION", 3, n);
-    const std::vector<float> normals = vertexValues(p, "NORMAL", 3, n);
-    const std::vector<float> uvs = vertexValues(p, "TEXCOORD_" + std::to_string(look.texCoord), 2, n);
-    std::vector<float> colors;
-    int colorComponents = 4;
-    if (const auto c = attribute(p, "COLOR_0")) {
-      colorComponents = componentsOf(model_, *c, {3, 4}, "COLOR_0");
-      colors = vertexValues(p, "COLOR_0", colorComponents, n);
-    }
-
-    std::vector<std::uint32_t> order;
-    if (p.indices >= 0) {
-      order = readIndices(model_, p.indices);
-      for (std::uint32_t i : order)
-        if (i >= n) throw GltfProblem("index " + std::to_string(i) + " is past the " + std::to_string(n) + " positions");
-    } else {
-      order.resize(n);
-      std::iota(order.begin(), order.end(), 0u);
-    }
-    const std::vector<std::uint32_t> tris = triangles(mode, order);
-
-    auto vertexAt = [&](std::uint32_t i) {
-      MeshVertex v;
-      v.position = {positions[i * 3], positions[i * 3 + 1], positions[i * 3 + 2]};
-      if (!normals.empty()) v.normal = {normals[i * 3], normals[i * 3 + 1], normals[i * 3 + 2]};
-      if (!uvs.empty()) v.uv = {uvs[i * 2], uvs[i * 2 + 1]};
-      if (!colors.empty()) {
-        const auto k = static_cast<std::size_t>(colorComponents);
-        for (std::size_t c = 0; c < k; ++c)
-          v.color[c] = static_cast<std::uint8_t>(std::lround(std::clamp(colors[i * k + c], 0.0f, 1.0f) * 255.0f));
-      }
-      return v;
-    };
-
-    MeshPart out;
-    out.material = look.look;
-    if (normals.empty()) {
-      // Flat shading, as the format asks: every triangle gets its own three vertices.
-      countVertices(tris.size());
-      out.vertices.reserve(tris.size());
-      for (std::size_t t = 0; t + 2 < tris.size(); t += 3) {
-        MeshVertex a = vertexAt(tris[t]), b = vertexAt(tris[t + 1]), c = vertexAt(tris[t + 2]);
-        Vector3 normal = glm::cross(b.position - a.position, c.position - a.position);
-        const float length = glm::length(normal);
-        normal = length > 0 && std::isfinite(length) ? normal / length : Vector3(0, 0, 1);
-        a.normal = b.normal = c.normal = normal;
-        out.vertices.insert(out.vertices.end(), {a, b, c});
-      }
-      out.indices.resize(out.vertices.size());
-      std::iota(out.indices.begin(), out.indices.end(), 0u);
-    } else {
-      countVertices(n);
-      out.vertices.reserve(n);
-      for (std::uint32_t i = 0; i < n; ++i) out.vertices.push_back(vertexAt(i));
-      out.indices = tris;
-    }
-    for (MeshVertex& v : out.vertices) {
-      v.position = mirrored(v.position);
-      v.normal = mirrored(v.normal);
-    }
-    return out;
-  }
-
-  void countVertices(std::size_t n) {
-    vertices_ += n;
-    if (vertices_ > kMaxVertices)
-      throw GltfProblem("it has more than the " + std::to_string(kMaxVertices) + " vertices a model may have");
-  }
-
   std::shared_ptr<const MeshData> mesh(std::size_t index) {
     if (meshes_[index]) return meshes_[index];
     const tinygltf::Mesh& m = model_.meshes[index];
@@ -349,10 +140,17 @@ class Converter {
     data->name = m.name;
     for (std::size_t i = 0; i < m.primitives.size(); ++i) {
       try {
-        if (auto p = part(m.primitives[i])) {
-          for (const MeshVertex& v : p->vertices) data->bounds.add(v.position);
-          data->parts.push_back(std::move(*p));
+        const tinygltf::Primitive& primitive = m.primitives[i];
+        const Material& look = primitive.material < 0
+                                   ? defaultMaterial_
+                                   : materials_[checkedIndex(primitive.material, materials_.size(), "it names material")];
+        auto p = readTriangles(model_, primitive, look.look, look.texCoord, vertices_);
+        if (!p) {
+          ++skippedPrimitives_;
+          continue;
         }
+        for (const MeshVertex& v : p->vertices) data->bounds.add(v.position);
+        data->parts.push_back(std::move(*p));
       } catch (const GltfProblem& e) {
         throw GltfProblem("mesh " + std::to_string(index) + ", primitive " + std::to_string(i) + ": " + e.what());
       }
@@ -364,7 +162,7 @@ class Converter {
   // ---- the hierarchy ----
 
   static void placement(const tinygltf::Node& n, ModelNode& out, const std::string& name) {
-    if (!finite(n.matrix) || !finite(n.translation) || !finite(n.rotation) || !finite(n.scale))
+    if (!allFitFloats(n.matrix) || !allFitFloats(n.translation) || !allFitFloats(n.rotation) || !allFitFloats(n.scale))
       throw GltfProblem(name + " has a placement that is not finite");
     if (n.matrix.size() == 16) {
       Matrix4 m(1.0f);
@@ -478,7 +276,7 @@ class Converter {
   Material defaultMaterial_;
   std::vector<std::shared_ptr<const MeshData>> meshes_;
   std::size_t skippedPrimitives_ = 0;
-  std::size_t vertices_ = 0;
+  VertexBudget vertices_{kMaxVertices};
 };
 
 std::string folderOf(std::string_view path) {
@@ -501,11 +299,9 @@ ReadModel readModel(const ResourceStore& store, std::string_view path) {
   if (!json) throw ModelError(result.file, "it is not laid out as a binary glTF file");
   if (auto wrong = checkGltfJson(*json)) throw ModelError(result.file, *wrong);
 
-  FileAccess access{store, {}};
-  std::map<int, std::string> pictures;
+  GltfFiles files(store);
   tinygltf::TinyGLTF loader;
-  loader.SetFsCallbacks({&fileExists, &expandFilePath, &readWholeFile, &writeWholeFile, &access});
-  loader.SetImageLoader(&keepPicture, &pictures);
+  files.attachTo(loader);
   tinygltf::Model model;
   std::string error, warning;
   const std::string folder = folderOf(path);
@@ -516,11 +312,11 @@ ReadModel readModel(const ResourceStore& store, std::string_view path) {
                                                         static_cast<unsigned int>(bytes->size()), folder);
   if (!read) {
     const std::string why = libraryReason(error);
-    throw ModelError(result.file, !access.refusal.empty() && why.find("not found") != std::string::npos
-                                      ? access.refusal
+    throw ModelError(result.file, !files.refusal().empty() && why.find("not found") != std::string::npos
+                                      ? files.refusal()
                                       : why.empty() ? std::string("it does not read as glTF 2.0") : why);
   }
-  Converter converter(model, std::string(path), pictures);
+  Converter converter(model, std::string(path), files.pictures());
   try {
     result.asset = converter.convert();
   } catch (const GltfProblem& e) {
