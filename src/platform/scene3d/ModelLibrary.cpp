@@ -31,22 +31,22 @@ constexpr std::size_t kKept = 4;
 
 ReadModel loadModel(const ResourceStore& store, std::string_view path) {
   const auto file = store.locate(path, ResourceKind::Model);
-  std::error_code ec;
-  if (file) {
-    const auto written = std::filesystem::last_write_time(*file, ec);
-    const auto size = std::filesystem::file_size(*file, ec);
-    if (auto it = cache().find(file->string()); !ec && it != cache().end() && it->second.written == written &&
-                                                it->second.size == size)
-      return it->second.model;
-    ReadModel model = readModel(store, path);
-    for (const auto& note : model.notes) log(model.file + ": " + note);
-    if (!ec) {
-      if (cache().size() >= kKept) cache().clear();
-      cache()[file->string()] = Cached{written, size, model};
-    }
-    return model;
+  if (!file) return readModel(store, path);  // says why there is none
+  std::error_code timeError, sizeError;
+  const auto written = std::filesystem::last_write_time(*file, timeError);
+  const auto size = std::filesystem::file_size(*file, sizeError);
+  const bool known = !timeError && !sizeError;
+  auto& kept = cache();
+  if (auto it = kept.find(file->string());
+      known && it != kept.end() && it->second.written == written && it->second.size == size)
+    return it->second.model;
+  ReadModel model = readModel(store, path);
+  for (const auto& note : model.notes) log(model.file + ": " + note);
+  if (known) {
+    if (kept.size() >= kKept) kept.clear();
+    kept[file->string()] = Cached{written, size, model};
   }
-  return readModel(store, path);  // says why there is none
+  return model;
 }
 
 DisplayObject& instantiateModel(World& world, std::string_view path) {

@@ -1,6 +1,4 @@
 #pragma once
-#include <memory>
-
 #include "platform/backend/draw/DrawSystem.h"
 #include "platform/backend/gl/MeshPass.h"
 #include "platform/scene3d/SceneView.h"
@@ -20,8 +18,6 @@ class SceneDrawing : public DrawListSource {
   ~SceneDrawing() override;
 
   void collect(const World& world, DrawList& list) override;
-  const scene3d::SceneView& view() const { return view_; }
-  const MeshPass& pass() const { return pass_; }
 
  private:
   Renderer& renderer_;
