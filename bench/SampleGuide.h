@@ -12,8 +12,8 @@
 
 #include "app/App.h"
 #include "app/Drawing.h"
+#include "app/Registration.h"
 #include "navigation/LoadData.h"
-#include "navigation/Undo.h"
 #include "platform/io/Log.h"
 
 namespace benchguide {
@@ -49,8 +49,7 @@ struct SampleGuide {
       state.SkipWithError("no GL context");
       return false;
     }
-    LoadData::ResetState();
-    Assets::Scripts::Undo::stack.clear();
+    guide::resetProcessState();
     LoadData::action = action;
     LoadData::data = data;
     app.world().loadStage(action);

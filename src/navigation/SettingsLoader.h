@@ -19,6 +19,8 @@ class SettingsLoader : public engine::Component {
   // The theme colour of a tag, converted for drawing; none for a tag outside the six.
   static std::optional<engine::Color> ThemeColor(const Assets::Scripts::Entities::Theme& theme, std::string_view tag);
   static engine::Color ToColor(const Assets::Scripts::Entities::Color& c);
+  // No settings read, as a fresh process has it.
+  static void ResetState();
 
  private:
   bool Deserialization();

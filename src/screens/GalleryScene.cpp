@@ -13,13 +13,18 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "screens/FooterButtons.h"
+#include "screens/FooterRoles.h"
 #include "screens/Swipe.h"
 
 namespace screens {
 
 engine::Vector3 GalleryScene::originalPosition{0, 0, 0};
 bool GalleryScene::dontSwipe = false;
+
+void GalleryScene::ResetState() {
+  originalPosition = {0, 0, 0};
+  dontSwipe = false;
+}
 
 int GalleryScene::imageCount() const {
   if (!body || !body->Images) return 0;
@@ -36,8 +41,8 @@ void GalleryScene::CreateLayout(engine::DisplayObject&) {
   engine::World& world = engine::World::current();
   world.input().multiTouchEnabled = true;  // for the pinch; the next stage turns it off again
   LoadData::backFromGallery = true;
-  // The first footer arrow turns round: that one goes back.
-  turnFirstArrow(world.require("footer"));
+  // The first footer icon turns half a turn about its own z axis: that arrow goes back.
+  turnFirstIcon(world.require("footer"));
   goImage = world.require("TheImage");
   countText = &world.require("CountText").get<engine::Text>();
   descriptionText = &world.require("Title").get<engine::Text>();
@@ -48,8 +53,8 @@ void GalleryScene::CreateLayout(engine::DisplayObject&) {
 
 void GalleryScene::wireFooterButtons() {
   engine::DisplayObject& bar = engine::World::current().require("footer");
-  const FooterRoles roles = identifyFooterButtons(footerSlots(bar));
-  auto slot = [&](const std::optional<std::size_t>& index) { return index ? &bar.child(*index) : nullptr; };
+  const FooterButtons buttons = findFooterButtons(footerIcons(bar));
+  const auto slot = [&](std::optional<std::size_t> index) { return index ? &bar.child(*index) : nullptr; };
   // The document's own actions for these slots are dropped. A missing button is reported and
   // the others still work, so the pictures can be seen all the same.
   // A button's release is never also a swipe: pressed while zoomed in, it was not recorded as a
@@ -59,10 +64,10 @@ void GalleryScene::wireFooterButtons() {
     engine::DisplayObject* slot;
     void (GalleryScene::*operation)();
     const char* what;
-  } wiring[] = {{slot(roles.turnedArrow), &GalleryScene::PreviousImage, "previous"},
-                {slot(roles.arrow), &GalleryScene::NextImage, "next"},
-                {slot(roles.minus), &GalleryScene::ZoomOut, "zoom-out"},
-                {slot(roles.plus), &GalleryScene::ZoomIn, "zoom-in"}};
+  } wiring[] = {{slot(buttons.previous), &GalleryScene::PreviousImage, "previous"},
+                {slot(buttons.next), &GalleryScene::NextImage, "next"},
+                {slot(buttons.zoomOut), &GalleryScene::ZoomOut, "zoom-out"},
+                {slot(buttons.zoomIn), &GalleryScene::ZoomIn, "zoom-in"}};
   for (const auto& w : wiring) {
     if (w.slot == nullptr) {
       engine::log(std::string("The gallery's footer has no ") + w.what + " button");

@@ -8,7 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventTrigger.h"
 #include "screens/Building.h"
-#include "screens/FooterButtons.h"
+#include "screens/FooterRoles.h"
 #include "screens/RotateCamera3D.h"
 #include "screens/RotateObject.h"
 
@@ -65,14 +65,14 @@ void ModelScene::CreateLayout(engine::DisplayObject&) {
 
   // 7, 8, 9. The footer's buttons, found by picture and by which way the arrow points.
   engine::DisplayObject& bar = world.require("footer");
-  turnFirstArrow(bar);
-  const FooterRoles roles = identifyFooterButtons(footerSlots(bar));
-  wireHold(slotFor(bar, roles.turnedArrow, "turn-left (\"ListArrow\", turned round)"), &RotateLeftDown,
+  turnFirstIcon(bar);
+  const FooterButtons buttons = findFooterButtons(footerIcons(bar));
+  wireHold(slotFor(bar, buttons.previous, "turn-left (\"ListArrow\", turned round)"), &RotateLeftDown,
            &RotateLeftUp);
-  wireHold(slotFor(bar, roles.arrow, "turn-right (\"ListArrow\")"), &RotateRightDown, &RotateRightUp);
-  wireHold(slotFor(bar, roles.minus, "zoom-out (\"Minus\")"), &ZoomOutDown, &ZoomOutUp);
-  wireHold(slotFor(bar, roles.plus, "zoom-in (\"Plus\")"), &ZoomInDown, &ZoomInUp);
-  replaceClicks(slotFor(bar, roles.reset, "reset (\"Reset\")"), &Reset);
+  wireHold(slotFor(bar, buttons.next, "turn-right (\"ListArrow\")"), &RotateRightDown, &RotateRightUp);
+  wireHold(slotFor(bar, buttons.zoomOut, "zoom-out (\"Minus\")"), &ZoomOutDown, &ZoomOutUp);
+  wireHold(slotFor(bar, buttons.zoomIn, "zoom-in (\"Plus\")"), &ZoomInDown, &ZoomInUp);
+  replaceClicks(slotFor(bar, buttons.reset, "reset (\"Reset\")"), &Reset);
 
   // 10 to 13. What the document asks of the camera and the model.
   auto& orbit = camera.get<RotateCamera3D>();
@@ -88,5 +88,10 @@ void ModelScene::CreateLayout(engine::DisplayObject&) {
 }
 
 void ModelScene::Reset() { engine::World::current().loadStage("model"); }
+
+void ModelScene::ResetState() {
+  rotateLeftDown = rotateRightDown = zoomOutDown = zoomInDown = false;
+  model.reset();
+}
 
 }  // namespace screens

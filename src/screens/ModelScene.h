@@ -36,6 +36,9 @@ class ModelScene : public Assets::Scripts::Entities::Scenes::ModelScene {
   // state and the history as they are.
   static void Reset();
 
+  // The flags and the model as a fresh process has them.
+  static void ResetState();
+
   // Where the camera starts, looking at the model at the origin.
   static constexpr engine::Vector3 kCameraStart{0, 0, -300};
 };

@@ -6,6 +6,11 @@
 bool PinchZoomModel::pinchZoomed = false;
 float PinchZoomModel::pinchZoomDiff = 0;
 
+void PinchZoomModel::ResetState() {
+  pinchZoomed = false;
+  pinchZoomDiff = 0;
+}
+
 void PinchZoomModel::tick() {
   const auto touches = screens::activeTouches(world().input());
   if (touches.size() != 2) return;

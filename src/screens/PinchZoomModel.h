@@ -13,6 +13,8 @@ class PinchZoomModel : public engine::Component {
   // give a negative change, which brings the camera closer.
   static bool pinchZoomed;
   static float pinchZoomDiff;
+  // No measurement, as a fresh process has it.
+  static void ResetState();
 
   void tick() override;
 };

@@ -4,6 +4,7 @@
 #include "navigation/LoadData.h"
 #include "navigation/ScreenKinds.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/ProcessReset.h"
 #include "screens/Building.h"
 #include "screens/Dots.h"
 #include "screens/DotsUpdateBehaviour.h"
@@ -85,6 +86,12 @@ void registerComponents() {
   r.classField("ModelScene", "model", &ModelScene::model);
 }
 
+void registerProcessResets() {
+  engine::registerProcessReset("GalleryScene", &GalleryScene::ResetState);
+  engine::registerProcessReset("ModelScene", &ModelScene::ResetState);
+  engine::registerProcessReset("PinchZoomModel", &PinchZoomModel::ResetState);
+}
+
 void registerLayouts() {
   layoutFor<Scenes::MainScene>("main");
   layoutFor<Scenes::ListScene>("list");
@@ -111,6 +118,7 @@ void registerScreens() {
   done = true;
   registerComponents();
   registerLayouts();
+  registerProcessResets();
 }
 
 }  // namespace screens

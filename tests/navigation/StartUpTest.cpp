@@ -38,10 +38,7 @@ constexpr const char* kStage = R"(<stage>
 class StartUp : public ::testing::Test {
  protected:
   void SetUp() override {
-    guide::registerComponents();
-    LoadData::ResetState();
-    SettingsLoader::settings.reset();
-    Assets::Scripts::Undo::stack.clear();
+    guide::resetProcessState();
     store.addRoot(files.path);
     t.world.setStore(&store);
     t.world.setPreferences(&prefs);

@@ -2,16 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "app/Registration.h"
 #include "navigation/LoadData.h"
-#include "navigation/SettingsLoader.h"
-#include "navigation/Undo.h"
 #include "platform/core/World.h"
 #include "platform/io/Log.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "screens/GalleryScene.h"
-#include "screens/ModelScene.h"
-#include "screens/PinchZoomModel.h"
 
 namespace screenstest {
 
@@ -19,14 +15,7 @@ ScreensApp::ScreensApp(std::string action, std::optional<std::string> data, std:
                        const std::function<void()>& before) {
   engine::Log::instance().setEcho(false);
   firstLogLine_ = engine::Log::instance().all().size();
-  LoadData::ResetState();
-  SettingsLoader::settings.reset();
-  Assets::Scripts::Undo::stack.clear();
-  screens::GalleryScene::dontSwipe = false;
-  screens::ModelScene::rotateLeftDown = screens::ModelScene::rotateRightDown = false;
-  screens::ModelScene::zoomOutDown = screens::ModelScene::zoomInDown = false;
-  PinchZoomModel::pinchZoomed = false;
-  PinchZoomModel::pinchZoomDiff = 0;
+  guide::resetProcessState();
   if (data) {
     LoadData::action = action;
     LoadData::data = data;

@@ -29,7 +29,7 @@ TEXTS = {"rs": texts_rs.TEXTS, "en": texts_en.TEXTS, "de": texts_de.TEXTS}
 
 # Six colours (r, g, b, a). Text on background and icons on the bars stay
 # above 4.5:1 contrast, both slider dots (black and background) above 3:1 on
-# the foreground strip they sit on; validate.py checks it.
+# the foreground strip they sit on; `guide check` checks it.
 THEME = {
     "foreground": (33, 116, 128, 255),   # bars and the dot strip: teal
     "background": (250, 246, 238, 255),  # page: warm ivory; also the slider dots not shown

@@ -1,8 +1,8 @@
 // The pieces under the parser: reference rewriting, raw content decoding and positions.
 
-#include "documents/xml/CharacterReferences.h"
-#include "documents/xml/RawContent.h"
-#include "documents/xml/TextPosition.h"
+#include "platform/xml/CharacterReferences.h"
+#include "platform/xml/RawContent.h"
+#include "platform/xml/TextPosition.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 namespace {
 
-using namespace Assets::Scripts::Entities::Xml;
+using namespace engine::xml;
 
 TEST(CharacterReferences, OnlyForbiddenReferencesInContentAreRewritten) {
     struct Case {

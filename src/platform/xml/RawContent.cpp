@@ -1,11 +1,11 @@
-#include "documents/xml/RawContent.h"
+#include "platform/xml/RawContent.h"
 
-#include "documents/xml/CharacterReferences.h"
+#include "platform/xml/CharacterReferences.h"
 
 #include <array>
 #include <utility>
 
-namespace Assets::Scripts::Entities::Xml {
+namespace engine::xml {
 
 namespace {
 
@@ -98,4 +98,4 @@ bool decodeContent(std::string_view raw, std::string& out, ContentFailure& failu
     return true;
 }
 
-}  // namespace Assets::Scripts::Entities::Xml
+}  // namespace engine::xml

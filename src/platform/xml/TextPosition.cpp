@@ -1,9 +1,9 @@
-#include "documents/xml/TextPosition.h"
+#include "platform/xml/TextPosition.h"
 
 #include <algorithm>
 #include <climits>
 
-namespace Assets::Scripts::Entities::Xml {
+namespace engine::xml {
 
 namespace {
 bool isContinuationByte(char c) {
@@ -32,4 +32,4 @@ TextPosition positionAt(std::string_view text, std::size_t offset) {
     return position;
 }
 
-}  // namespace Assets::Scripts::Entities::Xml
+}  // namespace engine::xml

@@ -1,6 +1,6 @@
-#include "documents/xml/CharacterReferences.h"
+#include "platform/xml/CharacterReferences.h"
 
-namespace Assets::Scripts::Entities::Xml {
+namespace engine::xml {
 
 namespace {
 
@@ -169,4 +169,4 @@ void appendUtf8(std::string& out, char32_t codePoint) {
     }
 }
 
-}  // namespace Assets::Scripts::Entities::Xml
+}  // namespace engine::xml

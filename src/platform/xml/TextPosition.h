@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace Assets::Scripts::Entities::Xml {
+namespace engine::xml {
 
 struct TextPosition {
     int line = 1;
@@ -14,4 +14,4 @@ struct TextPosition {
 // bytes (a UTF-8 sequence is one column, a byte order mark too); LF, CR LF and a lone CR end a line.
 TextPosition positionAt(std::string_view text, std::size_t offset);
 
-}  // namespace Assets::Scripts::Entities::Xml
+}  // namespace engine::xml

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace Assets::Scripts::Entities::Xml {
+namespace engine::xml {
 
 struct ContentFailure {
     std::size_t offset = 0;  // within the raw content
@@ -20,4 +20,4 @@ struct ContentFailure {
 // cannot be decoded (`out` then holds part of the content).
 bool decodeContent(std::string_view raw, std::string& out, ContentFailure& failure);
 
-}  // namespace Assets::Scripts::Entities::Xml
+}  // namespace engine::xml

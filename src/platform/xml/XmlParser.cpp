@@ -1,7 +1,7 @@
-#include "documents/xml/XmlParser.h"
+#include "platform/xml/XmlParser.h"
 
-#include "documents/xml/CharacterReferences.h"
-#include "documents/xml/TextPosition.h"
+#include "platform/xml/CharacterReferences.h"
+#include "platform/xml/TextPosition.h"
 
 #include <expat.h>
 
@@ -11,7 +11,7 @@
 #include <memory>
 #include <utility>
 
-namespace Assets::Scripts::Entities::Xml {
+namespace engine::xml {
 
 namespace {
 
@@ -21,6 +21,7 @@ struct ParserDeleter {
 using ParserHandle = std::unique_ptr<XML_ParserStruct, ParserDeleter>;
 
 struct ParseState {
+    std::string_view text;
     XML_Parser parser = nullptr;
     ContentHandler* handler = nullptr;
     std::optional<Failure> failure;
@@ -98,6 +99,14 @@ void XMLCALL onSkippedEntity(void* data, const XML_Char* name, int isParameterEn
     stop(state, entityReferenceFailure(name, currentOffset(state.parser)));
 }
 
+// Expat reports the declaration once it has read its name; the failure points at its start.
+void XMLCALL onDoctype(void* data, const XML_Char*, const XML_Char*, const XML_Char*, int) {
+    auto& state = *static_cast<ParseState*>(data);
+    const std::size_t at = state.text.rfind("<!DOCTYPE", currentOffset(state.parser));
+    stop(state, Failure{"a document type declaration is not allowed here",
+                        at != std::string_view::npos ? at : currentOffset(state.parser)});
+}
+
 void XMLCALL onXmlDeclaration(void* data, const XML_Char*, const XML_Char* encoding, int) {
     auto& state = *static_cast<ParseState*>(data);
     if (encoding != nullptr && !equalsIgnoringAsciiCase(encoding, "UTF-8")) {
@@ -133,14 +142,20 @@ public:
 
 }  // namespace
 
-std::optional<ReadError> parseXml(std::string_view text, ContentHandler& handler) {
-    if (text.size() > static_cast<std::size_t>(INT_MAX)) return ReadError{"document too large", 0, 0};
-    if (startsLikeUtf16(text)) return ReadError{"document is UTF-16; only UTF-8 is read", 1, 1};
+std::string describe(const ParseError& error) {
+    if (error.refused || error.message.starts_with("not well-formed")) return error.message;
+    return "not well-formed XML: " + error.message;
+}
+
+std::optional<ParseError> parseXml(std::string_view text, ContentHandler& handler, Doctype doctype) {
+    if (text.size() > static_cast<std::size_t>(INT_MAX)) return ParseError{"document too large", 0, 0, true};
+    if (startsLikeUtf16(text)) return ParseError{"document is UTF-16; only UTF-8 is read", 1, 1, true};
 
     // The caller's encoding name overrides any declaration in the document: bytes are UTF-8.
     ParserHandle parser(XML_ParserCreateNS("UTF-8", namespaceSeparator));
-    if (!parser) return ReadError{"out of memory", 0, 0};
+    if (!parser) return ParseError{"out of memory", 0, 0, true};
     ParseState state;
+    state.text = text;
     state.parser = parser.get();
     state.handler = &handler;
     XML_SetUserData(parser.get(), &state);
@@ -148,6 +163,7 @@ std::optional<ReadError> parseXml(std::string_view text, ContentHandler& handler
     XML_SetEntityDeclHandler(parser.get(), onEntityDeclaration);
     XML_SetSkippedEntityHandler(parser.get(), onSkippedEntity);
     XML_SetXmlDeclHandler(parser.get(), onXmlDeclaration);
+    if (doctype == Doctype::refused) XML_SetStartDoctypeDeclHandler(parser.get(), onDoctype);
     // No external entity reference handler is set: nothing outside the text is ever opened.
     XML_SetParamEntityParsing(parser.get(), XML_PARAM_ENTITY_PARSING_NEVER);
 
@@ -157,20 +173,20 @@ std::optional<ReadError> parseXml(std::string_view text, ContentHandler& handler
 
     if (state.failure) {
         const TextPosition position = positionAt(text, state.failure->offset);
-        return ReadError{std::move(state.failure->message), position.line, position.column};
+        return ParseError{std::move(state.failure->message), position.line, position.column, true};
     }
     if (status != XML_STATUS_OK) {
         const XML_LChar* message = XML_ErrorString(XML_GetErrorCode(parser.get()));
-        return ReadError{message != nullptr ? message : "not well-formed",
+        return ParseError{message != nullptr ? message : "not well-formed",
                          clampToInt(XML_GetErrorLineNumber(parser.get())),
                          oneBasedColumn(XML_GetErrorColumnNumber(parser.get()))};
     }
     return std::nullopt;
 }
 
-std::optional<ReadError> checkXml(std::string_view text) {
+std::optional<ParseError> checkXml(std::string_view text) {
     NoStructure handler;
     return parseXml(text, handler);
 }
 
-}  // namespace Assets::Scripts::Entities::Xml
+}  // namespace engine::xml

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace Assets::Scripts::Entities::Xml {
+namespace engine::xml {
 
 // A character reference "&#N;" or "&#xH;" found at the start of a text.
 struct CharacterReference {
@@ -34,4 +34,4 @@ std::optional<std::string> legaliseContentReferences(std::string_view text);
 // Appends the UTF-8 form of a scalar value.
 void appendUtf8(std::string& out, char32_t codePoint);
 
-}  // namespace Assets::Scripts::Entities::Xml
+}  // namespace engine::xml

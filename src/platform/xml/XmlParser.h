@@ -1,17 +1,34 @@
 #pragma once
 
-#include "documents/ReadError.h"
-
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
-namespace Assets::Scripts::Entities::Xml {
+namespace engine::xml {
 
 // Element and attribute names come as "local" when in no namespace and as
 // "namespace-name|local" otherwise, so a namespaced name never equals a plain one.
 inline constexpr char namespaceSeparator = '|';
+
+// Why a text is not read, and where: line and column are 1-based and count characters as the
+// parser does (a CR LF pair ends one line); both are 0 when the failure has no place in the text.
+struct ParseError {
+    std::string message;
+    int line = 0;
+    int column = 0;
+    // Refused by a rule of this layer or of the handler (an encoding, an entity, a declaration,
+    // a depth, an element out of place) rather than not well-formed XML.
+    bool refused = false;
+};
+
+// What to tell an author: the message, led by "not well-formed XML: " when that is what it is.
+std::string describe(const ParseError& error);
+
+// A document type declaration is part of XML and documents may carry one (its entities are never
+// expanded in content); the engine's own data files have no use for one and refuse it, so that no
+// declared default or entity can slip into their attributes.
+enum class Doctype { allowed, refused };
 
 struct Failure {
     std::string message;
@@ -48,9 +65,9 @@ inline bool nameEquals(const char* name, std::string_view expected) {
 // no reference in content to an entity other than the five predefined ones (declared entities are
 // never expanded there, which also keeps entity expansion from blowing up). Text is not reported:
 // handlers take it from the raw bytes with decodeContent().
-std::optional<ReadError> parseXml(std::string_view text, ContentHandler& handler);
+std::optional<ParseError> parseXml(std::string_view text, ContentHandler& handler, Doctype doctype = Doctype::allowed);
 
 // The same checks with no structure to build.
-std::optional<ReadError> checkXml(std::string_view text);
+std::optional<ParseError> checkXml(std::string_view text);
 
-}  // namespace Assets::Scripts::Entities::Xml
+}  // namespace engine::xml

@@ -1,7 +1,7 @@
-// The XML layer: strictness, encodings, error positions, and documents built to do harm.
+// Strictness, encodings, error positions, and texts built to do harm.
 
-#include "documents/DocumentReader.h"
-#include "documents/entities/scenes/Scenes.h"
+#include "platform/xml/XmlParser.h"
+#include "platform/xml/XmlTree.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,8 @@
 #include <fstream>
 #include <string>
 
+namespace engine::xml {
 namespace {
-
-using namespace Assets::Scripts::Entities;
-using Scenes::MainScene;
 
 TEST(XmlSafety, NotWellFormedTextFailsWithThePlace) {
     struct Case {
@@ -35,7 +33,7 @@ TEST(XmlSafety, NotWellFormedTextFailsWithThePlace) {
         ASSERT_TRUE(error) << c.document;
         EXPECT_EQ(error->line, c.line) << c.document << ": " << error->message;
         EXPECT_EQ(error->column, c.column) << c.document << ": " << error->message;
-        EXPECT_FALSE(readDocument<MainScene>(c.document)) << c.document;
+        EXPECT_FALSE(error->refused) << c.document;
     }
 }
 
@@ -59,8 +57,13 @@ TEST(XmlSafety, OnlyUtf8IsRead) {
         {"<scene><type>\xED\xA0\x80</type></scene>", false},    // encoded surrogate
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(readDocument<MainScene>(c.document).ok(), c.reads) << c.document;
+        EXPECT_EQ(!checkXml(c.document), c.reads) << c.document;
     }
+    // A byte order mark is not content, and it counts as one column like the parser counts it.
+    const Document marked("\xEF\xBB\xBF<scene><type>\xC3\xA9</type></scene>");
+    ASSERT_NE(marked.root(), nullptr);
+    EXPECT_EQ(marked.content(&marked.root()->children.at(0)), "\xC3\xA9");
+    EXPECT_EQ(marked.root()->column, 2);
 }
 
 TEST(XmlSafety, ExponentialEntitiesFailQuickly) {
@@ -70,52 +73,40 @@ TEST(XmlSafety, ExponentialEntitiesFailQuickly) {
         doctype += "<!ENTITY l" + std::to_string(i) + " '" + previous + previous + previous + previous + "'>";
     }
     doctype += "]>";
-    EXPECT_FALSE(readDocument<MainScene>(doctype + "<scene><body><toast>&l30;</toast></body></scene>"));
-    EXPECT_FALSE(readDocument<MainScene>(doctype + "<scene attr='&l30;'/>"));
+    EXPECT_TRUE(checkXml(doctype + "<scene><body><toast>&l30;</toast></body></scene>"));
+    EXPECT_TRUE(checkXml(doctype + "<scene attr='&l30;'/>"));
     EXPECT_TRUE(checkXml(doctype + "<scene>&l30;</scene>"));
 }
 
 TEST(XmlSafety, NothingOutsideTheTextIsOpened) {
-    const std::filesystem::path secret = std::filesystem::temp_directory_path() / "guide-documents-secret.txt";
+    const std::filesystem::path secret = std::filesystem::temp_directory_path() / "guide-xml-secret.txt";
     {
         std::ofstream out(secret);
         out << "SECRET";
     }
     const std::string uri = "file://" + secret.string();
-    const auto inContent = readDocument<MainScene>("<!DOCTYPE scene [<!ENTITY ext SYSTEM '" + uri +
-                                                   "'>]><scene><body><toast>&ext;</toast></body></scene>");
-    ASSERT_FALSE(inContent);
-    EXPECT_EQ(inContent.error().message.find("SECRET"), std::string::npos);
+    const auto inContent = checkXml("<!DOCTYPE scene [<!ENTITY ext SYSTEM '" + uri + "'>]><scene>&ext;</scene>");
+    ASSERT_TRUE(inContent);
+    EXPECT_EQ(inContent->message.find("SECRET"), std::string::npos);
 
-    const auto parameter = readDocument<MainScene>("<!DOCTYPE scene [<!ENTITY % ext SYSTEM '" + uri +
-                                                   "'> %ext;]><scene><body><toast>x</toast></body></scene>");
-    ASSERT_TRUE(parameter) << parameter.error().message;
-    EXPECT_EQ(parameter.value().body->toast, "x");
+    const Document parameter("<!DOCTYPE scene [<!ENTITY % ext SYSTEM '" + uri + "'> %ext;]><scene>x</scene>");
+    ASSERT_FALSE(parameter.error()) << parameter.error()->message;
+    EXPECT_EQ(parameter.content(parameter.root()), "x");
 
-    const auto externalSubset = readDocument<MainScene>(
-        "<!DOCTYPE scene SYSTEM 'http://192.0.2.1/never-fetched.dtd'><scene><body><toast>y</toast></body></scene>");
-    ASSERT_TRUE(externalSubset) << externalSubset.error().message;
-    EXPECT_EQ(externalSubset.value().body->toast, "y");
+    const Document externalSubset("<!DOCTYPE scene SYSTEM 'http://192.0.2.1/never-fetched.dtd'><scene>y</scene>");
+    ASSERT_FALSE(externalSubset.error()) << externalSubset.error()->message;
+    EXPECT_EQ(externalSubset.content(externalSubset.root()), "y");
     std::filesystem::remove(secret);
 }
 
-TEST(XmlSafety, DeepNestingIsWalkedWithoutRecursion) {
-    constexpr int depth = 100000;
-    std::string document = "<scene><body>";
-    for (int i = 0; i < depth; ++i) document += "<deep>";
-    for (int i = 0; i < depth; ++i) document += "</deep>";
-    document += "<toast>after</toast></body></scene>";
-    const auto result = readDocument<MainScene>(document);
-    ASSERT_TRUE(result) << result.error().message;
-    EXPECT_EQ(result.value().body->toast, "after");
-}
-
-TEST(XmlSafety, CheckXmlAppliesTheTextRulesWithoutAClass) {
+TEST(XmlSafety, CheckXmlAppliesTheTextRulesWithoutAStructure) {
     EXPECT_FALSE(checkXml("<anything><at><all>&#1;</all></at></anything>"));
     EXPECT_TRUE(checkXml("<a>&#xD800;</a>"));
     EXPECT_TRUE(checkXml("<!DOCTYPE a [<!ENTITY e 'x'>]><a>&e;</a>"));
+    EXPECT_TRUE(checkXml("<!DOCTYPE a [<!ENTITY e 'x'>]><a>&e;</a>")->refused);
     EXPECT_FALSE(checkXml("<!DOCTYPE a [<!ENTITY e 'x'>]><a>x</a>"));
     EXPECT_TRUE(checkXml("<a xmlns:p='urn:p'><q:b/></a>")) << "an unbound prefix";
 }
 
 }  // namespace
+}  // namespace engine::xml
