@@ -34,7 +34,6 @@ constexpr Shape kInteger{Kind::Integer};
 constexpr Shape kNumber{Kind::Number};
 constexpr Shape kString{Kind::String};
 constexpr Shape kBoolean{Kind::Boolean};
-constexpr Shape kObject{Kind::Object};
 constexpr Shape kIntegers{Kind::Array, {}, &kInteger};
 constexpr Shape kNumbers{Kind::Array, {}, &kNumber};
 constexpr Shape kStrings{Kind::Array, {}, &kString};
