@@ -1,11 +1,13 @@
 #include "app/Registration.h"
 
+#include "media/Registration.h"
 #include "navigation/Exit.h"
 #include "navigation/PhysicalBack.h"
 #include "navigation/exit2.h"
 #include "navigation/LoadData.h"
 #include "navigation/SettingsLoader.h"
 #include "navigation/DontDestroy.h"
+#include "platform/backend/audio/FfmpegDecoding.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/media/AudioSource.h"
 #include "platform/ui/UiComponents.h"
@@ -19,6 +21,7 @@ void registerComponents() {
   static bool done = false;
   if (done) return;
   done = true;
+  engine::AudioDecoding::install(&engine::backend::ffmpegDecoding());
   engine::registerUiComponents();
   auto& r = engine::ComponentRegistry::instance();
   r.define<engine::AudioSource>().field("volume", &engine::AudioSource::volume);
@@ -30,6 +33,7 @@ void registerComponents() {
   r.define<DontDestroy>();
   r.define<Noty>().operation("CloseWindow", &Noty::CloseWindow);
   shortcuts::registerShortcuts();
+  media::registerMedia();
   screens::registerScreens();
 }
 
