@@ -28,7 +28,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
 
 PICTURE_EXTENSIONS = (".png", ".jpg", ".webp")
-SOUND_EXTENSIONS = (".ogg", ".wav")
+SOUND_EXTENSIONS = (".ogg", ".opus", ".wav", ".mp3", ".flac", ".m4a")
 CLIP_EXTENSIONS = (".mp4", ".webm")
 MODEL_EXTENSIONS = (".gltf", ".glb")
 SCREEN_ACTIONS = ("main", "list", "info", "infoAlt", "infoFinal", "gallery", "model")
