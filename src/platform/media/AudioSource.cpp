@@ -33,7 +33,8 @@ float AudioSource::time() const {
 
 void AudioSource::setTime(float seconds) {
   if (!std::isfinite(seconds)) return;
-  time_ = std::clamp(seconds, 0.0f, std::max(clipLength(), 0.0f));
+  // Within the clip; a container that gives no length bounds nothing but the start.
+  time_ = clipLength() > 0 ? std::clamp(seconds, 0.0f, clipLength()) : std::max(seconds, 0.0f);
   playedToEnd_ = false;
   if (voice_) voice_->seek(framesOf(time_));
 }

@@ -44,7 +44,8 @@ class AudioSource : public Component {
   bool isPlaying() const { return playing_; }
   // Seconds into the clip: what has been heard, or where a seek asked to be.
   float time() const;
-  // Jumps there (clamped to the clip): to the sample for PCM, to the codec's frame for the others.
+  // Jumps there (kept within the clip): to the sample for PCM, within a few samples or to the
+  // codec's frame for the others.
   void setTime(float seconds);
   void Play();     // from the current time
   void Pause();
