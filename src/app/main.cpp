@@ -11,6 +11,7 @@
 #include "app/Drawing.h"
 #include "app/Driver.h"
 #include "app/Inspect.h"
+#include "app/Registration.h"
 #include "app/Shots.h"
 #include "app/check/CheckCommand.h"
 #include "documents/cli/MarkupCommand.h"
@@ -29,6 +30,7 @@ constexpr const char* kUsage =
 int drive(const std::vector<std::string>& args) {
   auto parsed = guide::parseRunArguments(args);
   if (parsed.positional.size() > 1) throw std::runtime_error("drive takes at most one script");
+  guide::resetProcessState();
   guide::App app(parsed.app);
   if (parsed.audioOut) app.audio().recordTo(*parsed.audioOut);
   auto drawing = guide::HeadlessDrawing::attach(app);
@@ -63,6 +65,7 @@ int shots(std::vector<std::string> args) {
 int run(const std::vector<std::string>& args) {
   auto parsed = guide::parseRunArguments(args);
   if (parsed.audioOut) throw std::runtime_error("--audio-out goes with drive");
+  guide::resetProcessState();
   guide::App app(parsed.app);
   std::string why;
   if (guide::runInWindow(app, why)) return 0;

@@ -15,6 +15,8 @@ using Assets::Scripts::Entities::Theme;
 
 std::shared_ptr<const Settings> SettingsLoader::settings;
 
+void SettingsLoader::ResetState() { settings.reset(); }
+
 namespace {
 constexpr std::array<std::string_view, 6> kThemeTags{"foreground", "background", "text", "icon", "black", "transparent"};
 }

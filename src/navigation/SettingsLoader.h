@@ -22,6 +22,8 @@ class SettingsLoader : public engine::Component {
   // Paints the tagged objects under root with the theme, as set-up does the stage's; for what is
   // made after the stage started (the narration bar). Nothing without a theme.
   static void PaintWithTheme(engine::DisplayObject& root);
+  // No settings read, as a fresh process has it.
+  static void ResetState();
 
  private:
   bool Deserialization();
