@@ -219,8 +219,9 @@ class Parser {
         c.fields.emplace_back(key, value);
       }
     }
-    for (const auto& [name, field] : type->fields) {
-      if (!field.required) continue;
+    for (const auto& entry : type->fields) {
+      if (!entry.second.required) continue;
+      const std::string& name = entry.first;
       const auto given = std::find_if(e.attributes.begin(), e.attributes.end(),
                                       [&](const auto& a) { return a.first == name; });
       if (given == e.attributes.end()) fail(e, e.name + " needs the field '" + name + "'");
