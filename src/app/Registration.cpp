@@ -6,6 +6,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/ProcessReset.h"
 #include "platform/media/AudioSource.h"
+#include "platform/scene3d/Scene3dComponents.h"
 #include "platform/ui/UiComponents.h"
 #include "screens/Registration.h"
 #include "services/Registration.h"
@@ -19,6 +20,7 @@ void registerComponents() {
   done = true;
   engine::AudioDecoding::install(&engine::backend::ffmpegDecoding());
   engine::registerUiComponents();
+  engine::scene3d::registerScene3dComponents();
   auto& r = engine::ComponentRegistry::instance();
   r.define<engine::AudioSource>().field("volume", &engine::AudioSource::volume);
   navigation::registerNavigation();
