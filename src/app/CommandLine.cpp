@@ -24,6 +24,8 @@ const std::vector<RunOption>& runOptions() {
            throw std::runtime_error("--size needs WxH, such as 1080x1920");
          out.app.screenSize = {static_cast<float>(*w), static_cast<float>(*h)};
        }},
+      {"--audio-out", "FILE.wav", "drive only: every frame's sound, as the mixer made it, into FILE.wav",
+       [](RunArguments& out, const std::string& v) { out.audioOut = v; }},
       {"--help", "", "prints this help", [](RunArguments& out, const std::string&) { out.help = true; }},
   };
   return table;

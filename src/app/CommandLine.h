@@ -1,4 +1,6 @@
 #pragma once
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +13,7 @@ namespace guide {
 struct RunArguments {
   AppOptions app;
   bool help = false;
+  std::optional<std::filesystem::path> audioOut;  // drive only: where the frame clock's sound goes
   std::vector<std::string> positional;
 };
 

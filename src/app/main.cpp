@@ -50,6 +50,7 @@ int drive(const std::vector<std::string>& args) {
   if (parsed.positional.size() > 1) throw std::runtime_error("drive takes at most one script");
   guide::resetProcessState();
   guide::App app(parsed.app);
+  if (parsed.audioOut) app.audio().recordTo(*parsed.audioOut);
   auto drawing = guide::HeadlessDrawing::attach(app);
   guide::Driver driver(app, std::cout, [&](const std::string& file, std::string& error) {
     if (!drawing) {
@@ -78,6 +79,7 @@ int shots(std::vector<std::string> args) {
     return 0;
   }
   if (!out || parsed.positional.size() != 1) throw std::runtime_error("shots takes DIR and --out OUT");
+  if (parsed.audioOut) throw std::runtime_error("--audio-out goes with drive");
   parsed.app.content = parsed.positional[0];
   return guide::runShots(parsed.app, *out, std::cerr);
 }
@@ -88,6 +90,7 @@ int run(const std::vector<std::string>& args) {
     printRunHelp();
     return 0;
   }
+  if (parsed.audioOut) throw std::runtime_error("--audio-out goes with drive");
   guide::resetProcessState();
   guide::App app(parsed.app);
   std::string why;
