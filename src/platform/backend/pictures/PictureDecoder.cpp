@@ -1,115 +1,25 @@
 #include "platform/backend/pictures/PictureDecoder.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
-#include <algorithm>
-#include <climits>
-#include <cmath>
-#include <memory>
-#include <mutex>
+#include "platform/backend/pictures/FormatDecoders.h"
 
 namespace engine::backend {
-namespace {
 
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-// Which source pixels one result pixel covers, and how much of each.
-struct Span {
-  int first = 0;
-  std::vector<float> weights;
-};
-
-std::vector<Span> spansFor(int from, int to) {
-  std::vector<Span> spans(static_cast<std::size_t>(to));
-  const double scale = static_cast<double>(from) / to;
-  for (int o = 0; o < to; ++o) {
-    const double a = o * scale, b = std::min<double>(from, (o + 1) * scale);
-    Span& s = spans[static_cast<std::size_t>(o)];
-    s.first = std::clamp(static_cast<int>(std::floor(a)), 0, from - 1);
-    for (int i = s.first; i < from && i < b; ++i) {
-      const double overlap = std::min<double>(i + 1, b) - std::max<double>(i, a);
-      if (overlap > 0) s.weights.push_back(static_cast<float>(overlap / scale));
-    }
-    if (s.weights.empty()) s.weights.push_back(1.0f);
-  }
-  return spans;
-}
-
-std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
-
-}  // namespace
-
-std::vector<std::uint8_t> shrinkRgba(const std::vector<std::uint8_t>& rgba, PixelSize from, PixelSize to) {
-  const auto fw = static_cast<std::size_t>(from.width), tw = static_cast<std::size_t>(to.width);
-  std::vector<std::uint8_t> out(tw * static_cast<std::size_t>(to.height) * 4);
-  if (to.width <= 0 || to.height <= 0 || rgba.size() < fw * static_cast<std::size_t>(from.height) * 4) return out;
-  const std::vector<Span> columns = spansFor(from.width, to.width);
-  const std::vector<Span> rows = spansFor(from.height, to.height);
-  std::vector<float> row(tw * 4), sum(tw * 4);
-  for (std::size_t oy = 0; oy < rows.size(); ++oy) {
-    std::fill(sum.begin(), sum.end(), 0.0f);
-    const Span& rs = rows[oy];
-    for (std::size_t k = 0; k < rs.weights.size(); ++k) {
-      const std::uint8_t* src = rgba.data() + (static_cast<std::size_t>(rs.first) + k) * fw * 4;
-      for (std::size_t ox = 0; ox < tw; ++ox) {
-        const Span& cs = columns[ox];
-        float acc[4] = {0, 0, 0, 0};
-        for (std::size_t j = 0; j < cs.weights.size(); ++j) {
-          const std::uint8_t* p = src + (static_cast<std::size_t>(cs.first) + j) * 4;
-          for (int c = 0; c < 4; ++c) acc[c] += cs.weights[j] * p[c];
-        }
-        for (std::size_t c = 0; c < 4; ++c) row[ox * 4 + c] = acc[c];
-      }
-      const float w = rs.weights[k];
-      for (std::size_t i = 0; i < sum.size(); ++i) sum[i] += w * row[i];
-    }
-    std::uint8_t* dst = out.data() + oy * tw * 4;
-    for (std::size_t i = 0; i < sum.size(); ++i) dst[i] = toByte(sum[i]);
-  }
-  return out;
+std::optional<std::string> sizeRefusal(PixelSize source) {
+  const std::string size = std::to_string(source.width) + "x" + std::to_string(source.height);
+  if (source.width <= 0 || source.height <= 0) return "declares a size of " + size + " pixels";
+  const std::uint64_t pixels = std::uint64_t(source.width) * std::uint64_t(source.height);
+  if (pixels > kMostPicturePixels)
+    return "declares " + size + " pixels (" + std::to_string(pixels / 1000000) + " megapixels); pictures of more than " +
+           std::to_string(kMostPicturePixels / 1000000) + " megapixels are not shown";
+  return std::nullopt;
 }
 
 std::optional<DecodedPicture> decodePicture(std::string_view bytes, PixelSize limit, std::string& error) {
-  static std::once_flag formats;
-  std::call_once(formats, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP); });
-  if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) {
-    error = "empty or too large";
-    return std::nullopt;
-  }
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SurfacePtr loaded(rw != nullptr ? IMG_Load_RW(rw, 1) : nullptr);
-  if (!loaded) {
-    error = IMG_GetError();
-    return std::nullopt;
-  }
-  SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  loaded.reset();
-  if (!rgba || rgba->w <= 0 || rgba->h <= 0) {
-    error = SDL_GetError();
-    return std::nullopt;
-  }
-  DecodedPicture out;
-  out.source = {rgba->w, rgba->h};
-  const auto w = static_cast<std::size_t>(rgba->w), h = static_cast<std::size_t>(rgba->h);
-  std::vector<std::uint8_t> pixels(w * h * 4);
-  // Premultiplied, so filtering and blending never bleed the colour of transparent pixels.
-  for (std::size_t y = 0; y < h; ++y) {
-    const auto* src = static_cast<const std::uint8_t*>(rgba->pixels) + y * static_cast<std::size_t>(rgba->pitch);
-    std::uint8_t* dst = pixels.data() + y * w * 4;
-    for (std::size_t x = 0; x < w; ++x) {
-      const unsigned a = src[x * 4 + 3];
-      for (std::size_t c = 0; c < 3; ++c) dst[x * 4 + c] = static_cast<std::uint8_t>((src[x * 4 + c] * a + 127) / 255);
-      dst[x * 4 + 3] = static_cast<std::uint8_t>(a);
-    }
-  }
-  rgba.reset();
-  out.size = fitWithin(out.source, limit);
-  out.rgba = out.size == out.source ? std::move(pixels) : shrinkRgba(pixels, out.source, out.size);
-  return out;
+  if (bytes.starts_with("\xFF\xD8")) return decodeJpeg(bytes, limit, error);
+  if (bytes.starts_with(std::string_view("\x89PNG\r\n\x1A\n", 8))) return decodePng(bytes, limit, error);
+  if (bytes.size() >= 12 && bytes.starts_with("RIFF") && bytes.substr(8, 4) == "WEBP") return decodeWebp(bytes, limit, error);
+  error = "is not a PNG, JPEG or WebP picture";
+  return std::nullopt;
 }
 
 }  // namespace engine::backend

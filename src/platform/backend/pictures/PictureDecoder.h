@@ -17,12 +17,16 @@ struct DecodedPicture {
   std::size_t bytes() const { return rgba.size(); }
 };
 
-// Decodes PNG, JPEG or WebP bytes and shrinks the result to fit the limit, averaging the source
-// pixels each result pixel covers. Safe to call from any thread. On failure returns none and
-// says why in error.
-std::optional<DecodedPicture> decodePicture(std::string_view bytes, PixelSize limit, std::string& error);
+// More pixels than this are never decoded: 256 MB as RGBA, far beyond what any screen shows.
+inline constexpr std::uint64_t kMostPicturePixels = std::uint64_t{8192} * 8192;
 
-// Area-averaging resize of premultiplied RGBA, for shrinking only.
-std::vector<std::uint8_t> shrinkRgba(const std::vector<std::uint8_t>& rgba, PixelSize from, PixelSize to);
+// Why a picture of this size in its file is not decoded, or none when it may be.
+std::optional<std::string> sizeRefusal(PixelSize source);
+
+// Decodes PNG, JPEG or WebP bytes at the size that fits the limit, each result pixel the average
+// of the source pixels it covers; a large picture never exists at its full size on the way.
+// Safe to call from any thread. On failure returns none and says why in error, as a phrase to
+// follow the file's name ("is cut short: ...").
+std::optional<DecodedPicture> decodePicture(std::string_view bytes, PixelSize limit, std::string& error);
 
 }  // namespace engine::backend

@@ -1,0 +1,19 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/backend/pictures/PictureDecoder.h"
+
+namespace engine::backend {
+
+// One decoder a format, each through that format's library, each giving premultiplied RGBA that
+// fits the limit without holding the picture at its full size where the format allows: JPEG
+// decodes at a half, a quarter or an eighth in the library, PNG is shrunk row by row as it is
+// read, WebP is scaled by its library while it decodes. On failure: none, and error says why as a
+// phrase to follow the file's name.
+std::optional<DecodedPicture> decodeJpeg(std::string_view bytes, PixelSize limit, std::string& error);
+std::optional<DecodedPicture> decodePng(std::string_view bytes, PixelSize limit, std::string& error);
+std::optional<DecodedPicture> decodeWebp(std::string_view bytes, PixelSize limit, std::string& error);
+
+}  // namespace engine::backend
