@@ -109,7 +109,7 @@ Coverage measureCoverage(const engine::ResourceStore& store, const fs::path& con
   ResourceCatalog catalog(store);
   std::set<std::string> names;
   for (const std::string& language : languages) {
-    for (std::string& name : catalog.paths(engine::ResourceKind::Text, "data/" + language)) names.insert(std::move(name));
+    for (const std::string& name : catalog.paths(engine::ResourceKind::Text, "data/" + language)) names.insert(name);
   }
   for (const std::string& name : names) {
     DocumentCoverage row{name, {}};

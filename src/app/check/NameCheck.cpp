@@ -64,9 +64,8 @@ std::string NameCheck::missingDocument(std::string_view name, std::string_view l
   }
   std::vector<std::string> names;
   for (std::string_view in : folders) {
-    for (std::string& document : catalog_.paths(engine::ResourceKind::Text, "data/" + std::string(in))) {
-      names.push_back(std::move(document));
-    }
+    const auto& documents = catalog_.paths(engine::ResourceKind::Text, "data/" + std::string(in));
+    names.insert(names.end(), documents.begin(), documents.end());
   }
   return didYouMean(nearestPath(name, names));
 }

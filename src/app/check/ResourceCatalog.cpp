@@ -41,10 +41,12 @@ void ResourceCatalog::read() {
   }
 }
 
-std::vector<std::string> ResourceCatalog::paths(engine::ResourceKind kind, std::string_view folder) {
+const std::vector<std::string>& ResourceCatalog::paths(engine::ResourceKind kind, std::string_view folder) {
   read();
   const std::string prefix = folder.empty() ? std::string() : std::string(folder) + "/";
-  std::vector<std::string> out;
+  auto [it, added] = paths_.try_emplace({kind, prefix});
+  if (!added) return it->second;
+  std::vector<std::string>& out = it->second;
   for (const std::string& file : files_) {
     if (!file.starts_with(prefix)) continue;
     for (std::string_view extension : engine::ResourceStore::extensions(kind)) {

@@ -1,9 +1,11 @@
 #pragma once
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/io/ResourceStore.h"
@@ -21,7 +23,7 @@ class ResourceCatalog {
 
   // Every path of the kind under `folder` ("data/en", or "" for all) that the store finds,
   // relative to the folder and without extension, sorted, each once.
-  std::vector<std::string> paths(engine::ResourceKind kind, std::string_view folder = {});
+  const std::vector<std::string>& paths(engine::ResourceKind kind, std::string_view folder = {});
 
   // The file (relative to its root, with its extension) that `path` names when capitals and
   // small letters are not told apart, when no file is spelt exactly so: "Pictures/Old-Bridge"
@@ -36,6 +38,7 @@ class ResourceCatalog {
   std::vector<std::string> files_;                       // every root's, in root order
   std::unordered_set<std::string> exact_;                // the same, for lookups
   std::unordered_map<std::string, std::string> folded_;  // small letters to the first spelling
+  std::map<std::pair<engine::ResourceKind, std::string>, std::vector<std::string>> paths_;  // asked for before
 };
 
 // A name with capitals turned into small letters (ASCII only, as file names are compared here).

@@ -48,10 +48,16 @@ std::vector<engine::TextRun> runsOf(const engine::Text& label) {
   return {engine::TextRun{label.text, label.baseStyle()}};
 }
 
+// What a text too wide or too tall for its box does on the screen, with the advice.
+struct Overflow {
+  std::string_view wide;
+  std::string_view tall;
+};
+
 // What of the label's text does not fit the box and what comes of it, to follow "the title" or
-// "the caption"; `overflow` tells what a text too large does. None when it fits.
+// "the caption". None when it fits.
 std::optional<std::string> misfit(const engine::Text& label, engine::Vector2 box, const engine::TextMeasurer& measurer,
-                                  std::string_view overflow) {
+                                  const Overflow& overflow) {
   const std::string size = " at font size " + whole(label.fontSize);
   const std::vector<engine::TextRun> runs = runsOf(label);
   if (label.wrap) {
@@ -72,11 +78,11 @@ std::optional<std::string> misfit(const engine::Text& label, engine::Vector2 box
   const auto lines = engine::breakLines(runs, box.x, label.wrap, measurer);
   const engine::Vector2 extent = engine::linesExtent(lines);
   if (!label.wrap && extent.x > box.x + kSlack) {
-    return "is " + whole(extent.x) + " wide" + size + " and its box " + whole(box.x) + ": " + std::string(overflow);
+    return "is " + whole(extent.x) + " wide" + size + " and its box " + whole(box.x) + ": " + std::string(overflow.wide);
   }
   if (extent.y > box.y + kSlack) {
     return "needs " + std::to_string(lines.size()) + " lines, " + whole(extent.y) + " high" + size +
-           ", and its box holds " + whole(box.y) + ": " + std::string(overflow);
+           ", and its box holds " + whole(box.y) + ": " + std::string(overflow.tall);
   }
   return std::nullopt;
 }
@@ -114,7 +120,8 @@ class ScreenMeasure {
     engine::DisplayObject* bar = app_.world().find("header");
     engine::Text* label = bar != nullptr ? navigation::titleLabel(*bar) : nullptr;
     if (at == nullptr || label == nullptr || label->text.empty()) return;
-    const auto why = misfit(*label, boxOf(*label), measurer_, "it runs under the header's buttons; shorten it");
+    const auto why = misfit(*label, boxOf(*label), measurer_,
+                            {"it runs under the header's buttons; shorten it", "it runs out of the header; shorten it"});
     if (why) report_.warning(screen.file, at->line, at->column, "the title " + *why);
   }
 
@@ -134,7 +141,8 @@ class ScreenMeasure {
         engine::Text& caption = *captions[index++];
         const Element* at = value(tile, "text");
         if (at == nullptr || caption.text.empty()) continue;
-        const auto why = misfit(caption, boxOf(caption), measurer_, "its last lines run out of the tile; shorten it");
+        const auto why = misfit(caption, boxOf(caption), measurer_,
+                                {"it runs out of the tile; shorten it", "its last lines run out of the tile; shorten it"});
         if (why) report_.warning(screen.file, at->line, at->column, "the tile's caption " + *why);
       }
     }
