@@ -1,9 +1,12 @@
 #include "app/Registration.h"
 
+#include "media/Registration.h"
 #include "navigation/Registration.h"
+#include "platform/backend/audio/FfmpegDecoding.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/ProcessReset.h"
 #include "platform/media/AudioSource.h"
+#include "platform/scene3d/Scene3dComponents.h"
 #include "platform/ui/UiComponents.h"
 #include "screens/Registration.h"
 #include "services/Registration.h"
@@ -15,12 +18,15 @@ void registerComponents() {
   static bool done = false;
   if (done) return;
   done = true;
+  engine::AudioDecoding::install(&engine::backend::ffmpegDecoding());
   engine::registerUiComponents();
+  engine::scene3d::registerScene3dComponents();
   auto& r = engine::ComponentRegistry::instance();
   r.define<engine::AudioSource>().field("volume", &engine::AudioSource::volume);
   navigation::registerNavigation();
   services::registerServices();
   shortcuts::registerShortcuts();
+  media::registerMedia();
   screens::registerScreens();
 }
 

@@ -21,7 +21,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: guide run [--content DIR] [--prefs FILE]\n"
-    "       guide drive [--content DIR] [--prefs FILE] [--size WxH] [SCRIPT]\n"
+    "       guide drive [--content DIR] [--prefs FILE] [--size WxH] [--audio-out FILE.wav] [SCRIPT]\n"
     "       guide read KIND FILE     (KIND: main, list, info, infoFinal, infoAlt, gallery, model, settings)\n"
     "       guide markup < TEXT\n"
     "       guide check DIR [--coverage] [--json] [--resources DIR]\n"
@@ -32,6 +32,7 @@ int drive(const std::vector<std::string>& args) {
   if (parsed.positional.size() > 1) throw std::runtime_error("drive takes at most one script");
   guide::resetProcessState();
   guide::App app(parsed.app);
+  if (parsed.audioOut) app.audio().recordTo(*parsed.audioOut);
   auto drawing = guide::HeadlessDrawing::attach(app);
   guide::Driver driver(app, std::cout, [&](const std::string& file, std::string& error) {
     if (!drawing) {
@@ -56,12 +57,14 @@ int shots(std::vector<std::string> args) {
     }
   auto parsed = guide::parseRunArguments(args);
   if (!out || parsed.positional.size() != 1) throw std::runtime_error("shots takes DIR and --out OUT");
+  if (parsed.audioOut) throw std::runtime_error("--audio-out goes with drive");
   parsed.app.content = parsed.positional[0];
   return guide::runShots(parsed.app, *out, std::cerr);
 }
 
 int run(const std::vector<std::string>& args) {
   auto parsed = guide::parseRunArguments(args);
+  if (parsed.audioOut) throw std::runtime_error("--audio-out goes with drive");
   guide::resetProcessState();
   guide::App app(parsed.app);
   std::string why;
