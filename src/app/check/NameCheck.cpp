@@ -23,17 +23,9 @@ std::optional<std::string_view> nearestPath(std::string_view unknown, const std:
   return suggestPath(unknown, known);
 }
 
-}  // namespace
-
-bool isStagelessAction(std::string_view action) {
-  for (std::string_view stageless : kStagelessActions) {
-    if (action == stageless) return true;
-  }
-  return false;
-}
-
-std::string NameCheck::caseClause(std::string_view path, std::string_view file, engine::ResourceKind kind,
-                                  std::string_view folder) const {
+// What to say of a file that the path names only when case is ignored; `folder` is the part of the
+// path the author does not write.
+std::string caseClause(std::string_view path, std::string_view file, engine::ResourceKind kind, std::string_view folder) {
   // The file's name as written, with the extension the store looks for.
   std::string_view extension;
   for (std::string_view candidate : engine::ResourceStore::extensions(kind)) {
@@ -46,6 +38,15 @@ std::string NameCheck::caseClause(std::string_view path, std::string_view file, 
   }
   return "the file is " + inQuotes(file) + ", which differs only in capitals and small letters; phones tell them "
          "apart in file names, so write " + inQuotes(stem.substr(std::min(folder.size(), stem.size())));
+}
+
+}  // namespace
+
+bool isStagelessAction(std::string_view action) {
+  for (std::string_view stageless : kStagelessActions) {
+    if (action == stageless) return true;
+  }
+  return false;
 }
 
 std::string NameCheck::missingResource(std::string_view path, engine::ResourceKind kind) {

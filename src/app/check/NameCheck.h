@@ -36,9 +36,6 @@ class NameCheck {
   ResourceCatalog& catalog() { return catalog_; }
 
  private:
-  std::string caseClause(std::string_view path, std::string_view file, engine::ResourceKind kind,
-                         std::string_view folder) const;
-
   ResourceCatalog catalog_;
 };
 

@@ -58,6 +58,7 @@ struct Overflow {
 // "the caption". None when it fits.
 std::optional<std::string> misfit(const engine::Text& label, engine::Vector2 box, const engine::TextMeasurer& measurer,
                                   const Overflow& overflow) {
+  if (box.x <= 0 || box.y <= 0) return std::nullopt;  // not laid out: nothing to hold it against
   const std::string size = " at font size " + whole(label.fontSize);
   const std::vector<engine::TextRun> runs = runsOf(label);
   if (label.wrap) {
@@ -69,7 +70,7 @@ std::optional<std::string> misfit(const engine::Text& label, engine::Vector2 box
         const float width = measurer.width(word, run.style);
         if (width > box.x + kSlack) {
           return "word " + inQuotes(word) + " is " + whole(width) + " wide" + size + " and its box " + whole(box.x) +
-                 ", so the word is broken in two; use a shorter word or a hyphen";
+                 ", so it is broken inside the word; use a shorter word or a hyphen";
         }
         start = end + 1;
       }

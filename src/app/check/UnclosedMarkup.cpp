@@ -10,6 +10,9 @@ namespace guide::check {
 
 namespace {
 
+// More faults than this in one text are one fault repeated; the rest are counted, not listed.
+constexpr std::size_t kMostFaults = 20;
+
 std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -74,6 +77,11 @@ std::vector<MarkupFault> unclosedMarkupFaults(std::string_view text) {
   tagsLeftOpen(text, converted, out);
   bracketsMissing(text, converted, out);
   std::stable_sort(out.begin(), out.end(), [](const MarkupFault& a, const MarkupFault& b) { return a.offset < b.offset; });
+  if (out.size() > kMostFaults) {
+    const std::size_t more = out.size() - kMostFaults;
+    out.resize(kMostFaults + 1);
+    out.back().message = std::to_string(more) + " more faults of markup from here on; mend those above first";
+  }
   return out;
 }
 

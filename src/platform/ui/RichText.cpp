@@ -1,5 +1,6 @@
 #include "platform/ui/RichText.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/core/Value.h"
@@ -132,9 +133,9 @@ std::vector<RichTextTag> richTextTags(std::string_view text) {
         tags.push_back({at, end, applied, false});
         return applied;
       });
-  for (std::size_t at : open.openedAt()) {
-    for (RichTextTag& tag : tags) tag.leftOpen = tag.leftOpen || tag.begin == at;
-  }
+  std::vector<std::size_t> stillOpen = open.openedAt();
+  std::sort(stillOpen.begin(), stillOpen.end());
+  for (RichTextTag& tag : tags) tag.leftOpen = std::binary_search(stillOpen.begin(), stillOpen.end(), tag.begin);
   return tags;
 }
 

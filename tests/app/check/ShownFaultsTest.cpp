@@ -26,7 +26,7 @@ const std::vector<ExpectedFinding> kShown = {
     {"data/en/main.xml:6:5", "warning", "the title is "},
     {"data/en/main.xml:6:5", "warning", "wide at font size 52 and its box 720: it runs under the header's buttons"},
     {"data/en/main.xml:24:42", "warning", "the tile's caption word \"Kamenikfortresshill\" is "},
-    {"data/en/main.xml:24:42", "warning", "wide at font size 36 and its box 266, so the word is broken in two"},
+    {"data/en/main.xml:24:42", "warning", "wide at font size 36 and its box 266, so it is broken inside the word"},
     {"data/en/main.xml:25:42", "warning", "the tile's caption needs 5 lines, "},
     {"data/en/main.xml:25:42", "warning", "high at font size 36, and its box holds 136: its last lines run out of the tile"},
 };

@@ -49,5 +49,14 @@ TEST(UnclosedMarkup, SaysHowTheTextShowsAndHowToMendIt) {
             "\"[size=40]\" is never closed, so all the text after it shows at size 40; close it with \"[/size]\"");
 }
 
+TEST(UnclosedMarkup, ATextFullOfOneFaultListsTheFirstAndCountsTheRest) {
+  std::string text;
+  for (int i = 0; i < 1000; ++i) text += "[b ";
+  const auto found = unclosedMarkupFaults(text);
+  ASSERT_EQ(found.size(), 21u);
+  EXPECT_EQ(found[20].offset, 60u);
+  EXPECT_EQ(found[20].message, "980 more faults of markup from here on; mend those above first");
+}
+
 }  // namespace
 }  // namespace guide::check
