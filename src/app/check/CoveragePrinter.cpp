@@ -41,9 +41,8 @@ std::string shareText(const ResourceShare& share) {
   return std::to_string(share.own) + " of " + std::to_string(share.used) + " (" + std::to_string(percent) + "%)";
 }
 
-void appendShare(std::string& out, const char* kind, const ResourceShare& share) {
-  out += "\"" + std::string(kind) + "\": {\"own\": " + std::to_string(share.own) + ", \"used\": " +
-         std::to_string(share.used) + "}";
+void writeShare(Json::JsonWriter& json, std::string_view kind, const ResourceShare& share) {
+  json.key(kind).beginObject().key("own").value(share.own).key("used").value(share.used).endObject();
 }
 
 }  // namespace
@@ -72,46 +71,28 @@ void printCoverageText(const Coverage& coverage, std::ostream& out) {
 }
 
 void printCoverageJson(const Coverage& coverage, std::ostream& out) {
-  std::string text = "{\"defaultLanguage\": ";
-  Json::appendString(text, coverage.defaultLanguage);
-  text += ", \"languages\": [";
-  for (std::size_t i = 0; i < coverage.languages.size(); ++i) {
-    if (i > 0) text += ", ";
-    Json::appendString(text, coverage.languages[i]);
-  }
-  text += "],\n \"documents\": [";
-  for (std::size_t i = 0; i < coverage.documents.size(); ++i) {
-    const DocumentCoverage& document = coverage.documents[i];
-    text += i == 0 ? "\n  {\"name\": " : ",\n  {\"name\": ";
-    Json::appendString(text, document.name);
-    text += ", \"languages\": {";
-    bool first = true;
+  Json::JsonWriter json;
+  json.beginObject().key("defaultLanguage").value(coverage.defaultLanguage).key("languages").beginArray();
+  for (const std::string& language : coverage.languages) json.value(language);
+  json.endArray().key("documents").beginArray();
+  for (const DocumentCoverage& document : coverage.documents) {
+    json.beginObject().key("name").value(document.name).key("languages").beginObject();
     for (const std::string& language : coverage.languages) {
-      if (!first) text += ", ";
-      first = false;
-      Json::appendString(text, language);
-      text += ": ";
-      Json::appendString(text, stateName(document.languages.at(language)));
+      json.key(language).value(stateName(document.languages.at(language)));
     }
-    text += "}}";
+    json.endObject().endObject();
   }
-  text += "],\n \"resources\": {";
-  bool first = true;
+  json.endArray().key("resources").beginObject();
   for (const std::string& language : coverage.languages) {
     const LanguageResources& own = coverage.resources.at(language);
-    text += first ? "\n  " : ",\n  ";
-    first = false;
-    Json::appendString(text, language);
-    text += ": {";
-    appendShare(text, "pictures", own.pictures);
-    text += ", ";
-    appendShare(text, "sounds", own.sounds);
-    text += ", ";
-    appendShare(text, "clips", own.clips);
-    text += "}";
+    json.key(language).beginObject();
+    writeShare(json, "pictures", own.pictures);
+    writeShare(json, "sounds", own.sounds);
+    writeShare(json, "clips", own.clips);
+    json.endObject();
   }
-  text += "}}\n";
-  out << text;
+  json.endObject().endObject();
+  out << json.str() << '\n';
 }
 
 }  // namespace guide::check

@@ -56,16 +56,14 @@ TEST_F(CoverageTest, TableOfDocumentsByLanguageAndTheShareOfOwnResources) {
 
 TEST_F(CoverageTest, TheSameForTools) {
   EXPECT_EQ(coverage(true),
-            "{\"defaultLanguage\": \"rs\", \"languages\": [\"rs\", \"en\"],\n"
-            " \"documents\": [\n"
-            "  {\"name\": \"history\", \"languages\": {\"rs\": \"present\", \"en\": \"falls back\"}},\n"
-            "  {\"name\": \"main\", \"languages\": {\"rs\": \"present\", \"en\": \"present\"}},\n"
-            "  {\"name\": \"notes\", \"languages\": {\"rs\": \"missing\", \"en\": \"present\"}},\n"
-            "  {\"name\": \"places\", \"languages\": {\"rs\": \"present\", \"en\": \"stale\"}}],\n"
-            " \"resources\": {\n"
-            "  \"rs\": {\"pictures\": {\"own\": 1, \"used\": 2}, \"sounds\": {\"own\": 1, \"used\": 1}, "
-            "\"clips\": {\"own\": 0, \"used\": 0}},\n"
-            "  \"en\": {\"pictures\": {\"own\": 1, \"used\": 2}, \"sounds\": {\"own\": 1, \"used\": 1}, "
+            "{\"defaultLanguage\": \"rs\", \"languages\": [\"rs\", \"en\"], \"documents\": ["
+            "{\"name\": \"history\", \"languages\": {\"rs\": \"present\", \"en\": \"falls back\"}}, "
+            "{\"name\": \"main\", \"languages\": {\"rs\": \"present\", \"en\": \"present\"}}, "
+            "{\"name\": \"notes\", \"languages\": {\"rs\": \"missing\", \"en\": \"present\"}}, "
+            "{\"name\": \"places\", \"languages\": {\"rs\": \"present\", \"en\": \"stale\"}}], \"resources\": {"
+            "\"rs\": {\"pictures\": {\"own\": 1, \"used\": 2}, \"sounds\": {\"own\": 1, \"used\": 1}, "
+            "\"clips\": {\"own\": 0, \"used\": 0}}, "
+            "\"en\": {\"pictures\": {\"own\": 1, \"used\": 2}, \"sounds\": {\"own\": 1, \"used\": 1}, "
             "\"clips\": {\"own\": 0, \"used\": 0}}}}\n");
 }
 
