@@ -71,6 +71,20 @@ TEST(Shrink, MatchesTheAreaAverageWithinRounding) {
   }
 }
 
+using Rgba = std::array<std::uint8_t, 4>;
+
+// Pixels rows top first, each as colourOf(x, y) gives it.
+template <class ColourOf>
+std::vector<std::uint8_t> pixelsOf(int w, int h, ColourOf colourOf) {
+  std::vector<std::uint8_t> rgba;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const Rgba c = colourOf(x, y);
+      rgba.insert(rgba.end(), c.begin(), c.end());
+    }
+  return rgba;
+}
+
 class Decoding : public ::testing::Test {
  protected:
   std::string bytesOf(const std::string& name) {
@@ -120,13 +134,10 @@ TEST_F(Decoding, EveryFormatDecodesAtTheSizeThatFitsTheLimit) {
 TEST_F(Decoding, EveryKindOfPngComesOutAsTheSameRgba) {
   // A grey ramp with a band of half-transparent pixels: what each kind can store of it.
   const int w = 40, h = 30;
-  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w * h) * 4);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      std::uint8_t* p = rgba.data() + (y * w + x) * 4;
-      p[0] = p[1] = p[2] = static_cast<std::uint8_t>(x * 6);
-      p[3] = y < 10 ? 128 : 255;
-    }
+  const auto rgba = pixelsOf(w, h, [](int x, int y) {
+    const auto v = static_cast<std::uint8_t>(x * 6);
+    return Rgba{v, v, v, static_cast<std::uint8_t>(y < 10 ? 128 : 255)};
+  });
   for (const PngKind kind : {PngKind::Rgba, PngKind::Rgb, PngKind::Grey, PngKind::Grey16, PngKind::InterlacedRgba}) {
     SCOPED_TRACE(static_cast<int>(kind));
     ASSERT_TRUE(writePng(folder_.path() / "kind.png", w, h, rgba, kind));
@@ -148,15 +159,8 @@ TEST_F(Decoding, EveryKindOfPngComesOutAsTheSameRgba) {
 TEST_F(Decoding, EveryKindOfJpegComesOutAsRgb) {
   // Left half orange, right half blue; a grey file keeps the red of each.
   const int w = 400, h = 300;
-  const std::array<std::uint8_t, 3> left{200, 120, 40}, right{40, 90, 220};
-  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w * h) * 4);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      std::uint8_t* p = rgba.data() + (y * w + x) * 4;
-      const auto& c = x < w / 2 ? left : right;
-      std::copy(c.begin(), c.end(), p);
-      p[3] = 255;
-    }
+  const Rgba left{200, 120, 40, 255}, right{40, 90, 220, 255};
+  const auto rgba = pixelsOf(w, h, [&](int x, int) { return x < w / 2 ? left : right; });
   for (const JpegKind kind : {JpegKind::Progressive, JpegKind::Grey, JpegKind::AdobeCmyk}) {
     SCOPED_TRACE(static_cast<int>(kind));
     ASSERT_TRUE(writeJpeg(folder_.path() / "kind.jpg", w, h, rgba, kind));

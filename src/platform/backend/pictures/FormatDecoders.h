@@ -1,4 +1,5 @@
 #pragma once
+#include <csetjmp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,5 +16,15 @@ namespace engine::backend {
 std::optional<DecodedPicture> decodeJpeg(std::string_view bytes, PixelSize limit, std::string& error);
 std::optional<DecodedPicture> decodePng(std::string_view bytes, PixelSize limit, std::string& error);
 std::optional<DecodedPicture> decodeWebp(std::string_view bytes, PixelSize limit, std::string& error);
+
+// Runs one step of calls into a C decoding library that reports a fatal error by a longjmp to
+// jump; false when it did. The jump leaves the step, so a step keeps nothing that needs
+// destroying: what it fills lives outside.
+template <class Step>
+bool runGuarded(std::jmp_buf& jump, Step&& step) {
+  if (setjmp(jump) != 0) return false;
+  step();
+  return true;
+}
 
 }  // namespace engine::backend

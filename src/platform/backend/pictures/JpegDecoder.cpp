@@ -1,6 +1,5 @@
 // JPEG through libjpeg-turbo, which can decode at a half, a quarter or an eighth of the size
 // directly from the compressed blocks; the last step to the exact size is ours, row by row.
-#include <csetjmp>
 #include <cstdio>  // jpeglib.h needs FILE and size_t declared first
 #include <cstring>
 #include <vector>
@@ -50,15 +49,6 @@ struct Jpeg {
   }
   Jpeg(const Jpeg&) = delete;
   Jpeg& operator=(const Jpeg&) = delete;
-
-  // Runs one step of calls into the library; false when the library gave up. A longjmp leaves
-  // the step, so a step keeps nothing that needs destroying: what it fills lives outside.
-  template <class Step>
-  bool guarded(Step&& step) {
-    if (setjmp(trap.jump) != 0) return false;
-    step();
-    return true;
-  }
 };
 
 // Four-colour JPEGs come from print work; those with an Adobe marker store the inks inverted.
@@ -73,8 +63,8 @@ void cmykToRgba(std::uint8_t* row, int pixels, bool inverted) {
   }
 }
 
-// The smallest of 1/1, 1/2, 1/4 and 1/8 that the library can decode at and still give every
-// pixel the result needs.
+// The strongest of the library's reductions (an eighth, a quarter, a half, none) that still
+// leaves at least the pixels the result needs.
 unsigned reductionFor(PixelSize source, PixelSize result) {
   unsigned denominator = 8;
   auto scaled = [&](int side) { return (static_cast<unsigned>(side) + denominator - 1) / denominator; };
@@ -96,7 +86,7 @@ std::optional<DecodedPicture> decodeJpeg(std::string_view bytes, PixelSize limit
       error = std::string("cannot be decoded: ") + jpeg.trap.message;
     return std::nullopt;
   };
-  const bool headerRead = jpeg.guarded([&] {
+  const bool headerRead = runGuarded(jpeg.trap.jump, [&] {
     jpeg_create_decompress(&info);
     jpeg.made = true;
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
@@ -115,13 +105,13 @@ std::optional<DecodedPicture> decodeJpeg(std::string_view bytes, PixelSize limit
   info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
   info.scale_num = 1;
   info.scale_denom = reductionFor(out.source, out.size);
-  if (!jpeg.guarded([&] { jpeg_start_decompress(&info); })) return failed();
+  if (!runGuarded(jpeg.trap.jump, [&] { jpeg_start_decompress(&info); })) return failed();
 
   const PixelSize decoded{static_cast<int>(info.output_width), static_cast<int>(info.output_height)};
   out.size = fitWithin(out.size, decoded);  // the library never gives less than asked, but be sure
   std::vector<std::uint8_t> row(static_cast<std::size_t>(decoded.width) * 4);
   RowShrinker shrinker(decoded, out.size, out.rgba);
-  const bool rowsRead = jpeg.guarded([&] {
+  const bool rowsRead = runGuarded(jpeg.trap.jump, [&] {
     while (info.output_scanline < info.output_height) {
       JSAMPROW rows[1] = {row.data()};
       if (jpeg_read_scanlines(&info, rows, 1) != 1) break;

@@ -1,6 +1,5 @@
 // PNG through libpng, read a row at a time and shrunk as the rows arrive. An interlaced PNG sends
 // its rows in seven passes over the whole picture, so that one is read whole first.
-#include <csetjmp>
 #include <cstring>
 #include <vector>
 
@@ -59,15 +58,6 @@ struct Png {
     if (png != nullptr) info = png_create_info_struct(png);
   }
   ~Png() { png_destroy_read_struct(&png, info != nullptr ? &info : nullptr, nullptr); }
-
-  // Runs one step of calls into the library; false when the library gave up. A longjmp leaves
-  // the step, so a step keeps nothing that needs destroying: what it fills lives outside.
-  template <class Step>
-  bool guarded(Step&& step) {
-    if (setjmp(trap.jump) != 0) return false;
-    step();
-    return true;
-  }
 };
 
 // Premultiplied, so filtering and blending never bleed the colour of transparent pixels.
@@ -94,7 +84,7 @@ std::optional<DecodedPicture> decodePng(std::string_view bytes, PixelSize limit,
   };
   png_uint_32 width = 0, height = 0;
   int depth = 0, colour = 0, interlace = 0;
-  const bool headerRead = p.guarded([&] {
+  const bool headerRead = runGuarded(p.trap.jump, [&] {
     png_set_read_fn(p.png, &p.reader, readFromMemory);
     png_read_info(p.png, p.info);
     png_get_IHDR(p.png, p.info, &width, &height, &depth, &colour, &interlace, nullptr, nullptr);
@@ -110,7 +100,7 @@ std::optional<DecodedPicture> decodePng(std::string_view bytes, PixelSize limit,
   out.size = fitWithin(out.source, limit);
   int passes = 1;
   std::size_t rowBytes = 0;
-  const bool shaped = p.guarded([&] {
+  const bool shaped = runGuarded(p.trap.jump, [&] {
     // Every kind of PNG comes out as eight-bit RGBA: palettes and transparency colours expanded,
     // grey made RGB, sixteen bits scaled to eight, opaque pictures given an opaque alpha.
     png_set_expand(p.png);
@@ -132,7 +122,7 @@ std::optional<DecodedPicture> decodePng(std::string_view bytes, PixelSize limit,
   const int rows = static_cast<int>(height);
   if (passes == 1) {
     std::vector<png_byte> row(rowBytes);
-    const bool read = p.guarded([&] {
+    const bool read = runGuarded(p.trap.jump, [&] {
       for (int y = 0; y < rows; ++y) {
         png_read_row(p.png, row.data(), nullptr);
         premultiplyRow(row.data(), static_cast<int>(width));
@@ -143,7 +133,7 @@ std::optional<DecodedPicture> decodePng(std::string_view bytes, PixelSize limit,
   } else {
     // Each pass fills in pixels between those of the passes before, in the same rows.
     std::vector<png_byte> whole(rowBytes * height);
-    const bool read = p.guarded([&] {
+    const bool read = runGuarded(p.trap.jump, [&] {
       for (int pass = 0; pass < passes; ++pass)
         for (std::size_t y = 0; y < height; ++y) png_read_row(p.png, whole.data() + y * rowBytes, nullptr);
     });
