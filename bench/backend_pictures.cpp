@@ -60,13 +60,13 @@ void BM_PhotoRequestToTexture(benchmark::State& state) {
 }
 BENCHMARK(BM_PhotoRequestToTexture)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The decode alone, on the calling thread.
-void BM_PhotoDecode(benchmark::State& state) {
-  std::ifstream in(photoFolder() / (std::string(kPhoto) + ".jpg"), std::ios::binary);
+// A decode alone, on the calling thread.
+void decodeFile(benchmark::State& state, const std::string& file, PixelSize shown) {
+  std::ifstream in(photoFolder() / file, std::ios::binary);
   const std::string bytes(std::istreambuf_iterator<char>(in), {});
   std::string error;
   for (auto _ : state) {
-    auto picture = decodePicture(bytes, decodeLimitFor(kGalleryPicture), error);
+    auto picture = decodePicture(bytes, decodeLimitFor(shown), error);
     if (!picture) {
       state.SkipWithError(error.c_str());
       return;
@@ -74,7 +74,13 @@ void BM_PhotoDecode(benchmark::State& state) {
     benchmark::DoNotOptimize(picture->rgba.data());
   }
 }
+
+void BM_PhotoDecode(benchmark::State& state) { decodeFile(state, std::string(kPhoto) + ".jpg", kGalleryPicture); }
 BENCHMARK(BM_PhotoDecode)->Unit(benchmark::kMillisecond);
+
+// One of the main screen's sixteen tiles: a 512 x 512 PNG with transparency, shown 218 pixels wide.
+void BM_TileDecode(benchmark::State& state) { decodeFile(state, "Pictures/tiles/park.png", {218, 218}); }
+BENCHMARK(BM_TileDecode)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
