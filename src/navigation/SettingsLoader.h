@@ -5,7 +5,8 @@
 #include "platform/core/Component.h"
 
 // Reads the settings document when created and settles the language; paints the stage's tagged
-// objects with the theme before its first frame tick.
+// objects with the theme before its first frame tick, with the default theme when the settings
+// have none or could not be read.
 class SettingsLoader : public engine::Component {
  public:
   static constexpr const char* kTypeName = "SettingsLoader";
@@ -19,6 +20,10 @@ class SettingsLoader : public engine::Component {
   // The theme colour of a tag, converted for drawing; none for a tag outside the six.
   static std::optional<engine::Color> ThemeColor(const Assets::Scripts::Entities::Theme& theme, std::string_view tag);
   static engine::Color ToColor(const Assets::Scripts::Entities::Color& c);
+  // The colours used when the settings give none: every tag readable on the one it stands on.
+  static const Assets::Scripts::Entities::Theme& DefaultTheme();
+  // The settings' theme, or the default one.
+  static const Assets::Scripts::Entities::Theme& ActiveTheme();
 
  private:
   bool Deserialization();

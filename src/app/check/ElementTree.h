@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "documents/DocumentReader.h"
 #include "documents/ReadError.h"
 
 namespace guide::check {
@@ -44,8 +45,8 @@ class ParsedDocument {
 // What to tell an author about a text that is not well-formed.
 std::string notWellFormedMessage(const Assets::Scripts::Entities::ReadError& error);
 
-// Names that the documents use are never this deep; deeper elements are left out of the tree, so
-// that no input can make walking or dropping the tree recurse without bound.
-inline constexpr std::size_t kDeepestElement = 64;
+// The reader refuses documents nested deeper; deeper elements are left out of the tree, so that
+// no input can make walking or dropping the tree recurse without bound.
+inline constexpr std::size_t kDeepestElement = Assets::Scripts::Entities::kDeepestNesting;
 
 }  // namespace guide::check

@@ -12,6 +12,7 @@
 #include "documents/DocumentReader.h"
 #include "documents/reading/Lexical.h"
 #include "documents/reading/SceneKinds.h"
+#include "screens/ZoomLimits.h"
 
 namespace guide::check {
 
@@ -201,7 +202,22 @@ class ScreenChecker {
     return replaced;
   }
 
+  // The zoom limits stand on the scene, beside the body.
+  void checkZoomLimits() {
+    for (std::string_view limit : {"maxZoom", "minZoom"}) {
+      const Element* at = value(root_, limit);
+      if (at == nullptr || at->nil) continue;
+      const auto number = Reading::parseFloat(text(root_, limit));
+      if (!number) continue;  // the reader refuses the document for it
+      if (const auto refusal = screens::zoomLimitRefusal(*number)) {
+        report_.error(screen_.file, at->line, at->column,
+                      "\"" + std::string(limit) + "\" " + *refusal + "; the gallery uses its default instead");
+      }
+    }
+  }
+
   void checkBody() {
+    if (screen_.kind == "gallery") checkZoomLimits();
     const Node body = record(root_, "body");
     if (!body) {
       needed(root_, "body", needs("body", "scene"));

@@ -1,7 +1,6 @@
 #include "platform/io/ResourceStore.h"
 
-#include <fstream>
-#include <sstream>
+#include "platform/io/RegularFile.h"
 
 namespace engine {
 
@@ -61,35 +60,49 @@ bool ResourceStore::isSafePath(std::string_view path) {
   return true;
 }
 
-std::optional<fs::path> ResourceStore::locate(std::string_view path, ResourceKind kind) const {
-  if (!isSafePath(path)) return std::nullopt;
+std::size_t ResourceStore::largestFile(ResourceKind kind) {
+  constexpr std::size_t MiB = std::size_t{1} << 20;
+  switch (kind) {
+    case ResourceKind::Text: return 64 * MiB;
+    case ResourceKind::Template:
+    case ResourceKind::Stage: return 4 * MiB;
+    case ResourceKind::Picture: return 128 * MiB;
+    case ResourceKind::Sound:
+    case ResourceKind::Model: return 512 * MiB;
+    case ResourceKind::Clip: return 4096 * MiB;  // played from the file, never read whole
+  }
+  return 0;
+}
+
+ResourceLookup ResourceStore::find(std::string_view path, ResourceKind kind) const {
+  if (!isSafePath(path)) return {};
   for (const auto& root : roots_) {
     std::error_code ec;
     const fs::path canonicalRoot = fs::weakly_canonical(root, ec);
     if (ec) continue;
     for (std::string_view ext : extensions(kind)) {
-      fs::path candidate = root / (std::string(path) + std::string(ext));
-      if (!fs::is_regular_file(candidate, ec)) continue;
-      // A link inside the root must not lead out of it.
+      const fs::path candidate = root / (std::string(path) + std::string(ext));
+      const fs::file_status itself = fs::symlink_status(candidate, ec);
+      if (ec || !fs::exists(itself)) continue;
+      const auto refuse = [&](std::string why) { return ResourceLookup{std::nullopt, candidate, std::move(why)}; };
+      const fs::file_status target = fs::status(candidate, ec);
+      if (ec || !fs::exists(target)) return refuse("is a link that leads nowhere");
+      if (auto special = specialFileKind(target.type())) return refuse("is " + *special + ", not a regular file");
       const fs::path real = fs::canonical(candidate, ec);
-      if (ec) continue;
+      if (ec) return refuse("cannot be resolved: " + ec.message());
       const auto rel = real.lexically_relative(canonicalRoot);
-      if (rel.empty() || *rel.begin() == "..") continue;
-      return candidate;
+      if (rel.empty() || *rel.begin() == "..") return refuse("is a link that leads out of " + root.string());
+      return ResourceLookup{candidate, std::nullopt, {}};
     }
   }
-  return std::nullopt;
+  return {};
 }
 
-std::optional<std::string> ResourceStore::read(std::string_view path, ResourceKind kind) const {
-  const auto file = locate(path, kind);
-  if (!file) return std::nullopt;
-  std::ifstream in(*file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return bytes.str();
+ResourceBytes ResourceStore::load(std::string_view path, ResourceKind kind) const {
+  ResourceLookup found = find(path, kind);
+  if (!found.file) return ResourceBytes{std::move(found.refused), std::nullopt, std::move(found.why)};
+  FileBytes read = readRegularFile(*found.file, largestFile(kind));
+  return ResourceBytes{std::move(found.file), std::move(read.bytes), std::move(read.why)};
 }
 
 }  // namespace engine

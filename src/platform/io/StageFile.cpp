@@ -1,10 +1,12 @@
 #include "platform/io/StageFile.h"
 
+#include <algorithm>
 #include <functional>
 #include <unordered_map>
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
+#include "platform/io/XmlNesting.h"
 #include "platform/io/XmlTree.h"
 
 namespace engine {
@@ -263,6 +265,14 @@ class Parser {
 
 std::unique_ptr<StageSpec> parseStageFile(std::string_view text, const std::string& file, bool isTemplate,
                                           const TemplateLookup& templates) {
+  if (const auto deep = firstTagDeeperThan(text, kDeepestDataFileNesting)) {
+    const std::string_view before = text.substr(0, *deep);
+    const std::size_t lineStart = before.rfind('\n');
+    const auto line = static_cast<int>(std::count(before.begin(), before.end(), '\n')) + 1;
+    const auto column = static_cast<int>(lineStart == std::string_view::npos ? *deep + 1 : *deep - lineStart);
+    throw DataFileError(file, line, column,
+                        "elements are nested more than " + std::to_string(kDeepestDataFileNesting) + " deep");
+  }
   auto root = parseXmlTree(text, file);
   Parser p(file, templates);
   const std::string expected = isTemplate ? "template" : "stage";

@@ -80,7 +80,7 @@ const std::vector<SeededFault> kSeededFaults = {
     {"data/en/main.xml:14:60", "error", "\"https://example.org/clip.mp4\" is not played from the web"},
     {"data/en/main.xml:22:15", "error", "no picture \"Pictures/missing\" in the guide or the app"},
     {"data/en/paragraphs.xml:29:16", "error", "picture path \"../outside\" is refused"},
-    {"Pictures/fake.png", "error", "cannot read this picture's size"},
+    {"Pictures/fake.png", "error", "this picture is not a PNG, JPEG or WebP picture"},
     {"Pictures/huge.png", "warning", "the picture is 5000x2 pixels"},
     // Footers of the gallery and the model viewer.
     {"data/en/pics.xml:14:5", "error", "the footer has no \"Minus\" button (zoom out)"},

@@ -1,5 +1,7 @@
 #include "platform/backend/pictures/PictureDecoder.h"
 
+#include "platform/backend/pictures/PictureHeader.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -76,20 +78,25 @@ std::vector<std::uint8_t> shrinkRgba(const std::vector<std::uint8_t>& rgba, Pixe
 std::optional<DecodedPicture> decodePicture(std::string_view bytes, PixelSize limit, std::string& error) {
   static std::once_flag formats;
   std::call_once(formats, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP); });
-  if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) {
-    error = "empty or too large";
+  // Before any buffer is made: a header can claim any size, and the decoder would believe it.
+  if (auto refusal = pictureRefusal(readPictureHeader(bytes))) {
+    error = std::move(*refusal);
+    return std::nullopt;
+  }
+  if (bytes.size() > static_cast<std::size_t>(INT_MAX)) {
+    error = "is too large a file";
     return std::nullopt;
   }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SurfacePtr loaded(rw != nullptr ? IMG_Load_RW(rw, 1) : nullptr);
   if (!loaded) {
-    error = IMG_GetError();
+    error = std::string("cannot be decoded: ") + IMG_GetError();
     return std::nullopt;
   }
   SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
   loaded.reset();
   if (!rgba || rgba->w <= 0 || rgba->h <= 0) {
-    error = SDL_GetError();
+    error = std::string("cannot be converted: ") + SDL_GetError();
     return std::nullopt;
   }
   DecodedPicture out;

@@ -18,12 +18,14 @@ PictureLoader::~PictureLoader() {
 
 PictureResult PictureLoader::decode(const PictureRequest& request) const {
   PictureResult result{request, std::nullopt, {}, false};
-  const auto bytes = store_.read(request.path, ResourceKind::Picture);
-  if (!bytes) {
-    result.error = "not found";
+  const ResourceBytes read = store_.load(request.path, ResourceKind::Picture);
+  if (!read.bytes) {
+    result.error = read.why.empty() ? "not found" : read.problem();
     return result;
   }
-  result.picture = decodePicture(*bytes, request.limit, result.error);
+  std::string why;
+  result.picture = decodePicture(*read.bytes, request.limit, why);
+  if (!result.picture) result.error = read.file->string() + " " + why;
   return result;
 }
 

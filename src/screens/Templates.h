@@ -1,0 +1,33 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+// The templates the app instantiates by name, and what it puts on which of their parts. The
+// screens fill template instances by position, so a template that lacks a part, or the component
+// on it, stops the screen's build; checking a guide reads each template and holds it to this.
+namespace screens {
+
+inline constexpr std::string_view kTileTemplate = "Prefabs/Tile";
+inline constexpr std::string_view kTileGroupTemplate = "Prefabs/TileGroup";
+inline constexpr std::string_view kListItemTemplate = "Prefabs/listItem";
+inline constexpr std::string_view kSliderElementTemplate = "Prefabs/Slider Element";
+inline constexpr std::string_view kDotTemplate = "Prefabs/Dot Image";
+inline constexpr std::string_view kParagraphTemplate = "Prefabs/paragraph";
+// Made by the narration toggle.
+inline constexpr std::string_view kNarrationBarTemplate = "Prefabs/AudioControl";
+
+// A component the app needs on the template's root (child -1) or on a child by index.
+struct TemplatePart {
+  int child = -1;
+  std::string_view component;
+  std::string_view role;  // what the app shows or takes there, for a finding
+};
+
+struct TemplateUse {
+  std::string_view path;
+  std::vector<TemplatePart> parts;
+};
+
+const std::vector<TemplateUse>& templatesInstantiated();
+
+}  // namespace screens
