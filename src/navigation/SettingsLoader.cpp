@@ -70,10 +70,8 @@ void SettingsLoader::setUp() {
   // Without a theme the stage's own colours would stay, white icons on white bars among them:
   // the default theme keeps every control visible.
   if (!settings || !settings->theme) {
-    static bool told = false;
-    if (!told) engine::log(settings ? "The settings have no theme: the default theme is used"
-                                    : "No readable settings: the default theme is used");
-    told = true;
+    engine::log(settings ? "The settings have no theme: the default theme is used"
+                         : "No readable settings: the default theme is used");
   }
   const Theme& theme = ActiveTheme();
   for (std::string_view tag : kThemeTags) {

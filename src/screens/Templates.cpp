@@ -28,4 +28,24 @@ const std::vector<TemplateUse>& templatesInstantiated() {
   return uses;
 }
 
+const TemplateUse* templateUse(std::string_view path) {
+  for (const TemplateUse& use : templatesInstantiated())
+    if (use.path == path) return &use;
+  return nullptr;
+}
+
+std::optional<std::string> templateShapeProblem(const TemplateUse& use, std::size_t children,
+                                                const std::function<bool(int, std::string_view)>& has) {
+  for (const TemplatePart& part : use.parts) {
+    const std::string role = ": the app puts " + std::string(part.role) + " there";
+    if (part.child >= 0 && static_cast<std::size_t>(part.child) >= children)
+      return "has no child " + std::to_string(part.child) + role;
+    if (!has(part.child, part.component)) {
+      const std::string where = part.child < 0 ? "its object" : "its child " + std::to_string(part.child);
+      return "has no " + std::string(part.component) + " on " + where + role;
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace screens

@@ -1,4 +1,8 @@
 #pragma once
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,5 +33,14 @@ struct TemplateUse {
 };
 
 const std::vector<TemplateUse>& templatesInstantiated();
+// The use of the template at the path, or nullptr for one the app does not instantiate by name.
+const TemplateUse* templateUse(std::string_view path);
+
+// The first part the template lacks, as a phrase to follow its name ("has no Text on its child
+// 0: the app puts the caption there"), or none. `children` is how many children the template's
+// object has; `has(child, component)` whether that child (or the object itself for -1) carries
+// the component. The screens and the guide check both hold templates to it.
+std::optional<std::string> templateShapeProblem(const TemplateUse& use, std::size_t children,
+                                                const std::function<bool(int child, std::string_view component)>& has);
 
 }  // namespace screens

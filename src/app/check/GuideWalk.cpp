@@ -444,21 +444,11 @@ void GuideWalk::checkTemplates() {
       continue;
     }
     const engine::ObjectSpec& root = *spec->roots.front();  // a template holds exactly one object
-    const std::string file = context_.displayPath(spec->file);
-    for (const screens::TemplatePart& part : use.parts) {
-      const auto index = static_cast<std::size_t>(part.child);
-      const engine::ObjectSpec* object = part.child < 0 ? &root : index < root.children.size() ? root.children[index].get() : nullptr;
-      const std::string where = part.child < 0 ? "its object" : "its child " + std::to_string(part.child);
-      if (object == nullptr) {
-        context_.report().error(file, root.line, 0, "the template " + inQuotes(path) + " has no child " +
-                                                        std::to_string(part.child) + ": the app puts " +
-                                                        std::string(part.role) + " there");
-      } else if (!hasComponent(*object, part.component)) {
-        context_.report().error(file, object->line, 0, "the template " + inQuotes(path) + " has no " +
-                                                           std::string(part.component) + " on " + where +
-                                                           ": the app puts " + std::string(part.role) + " there");
-      }
-    }
+    const auto has = [&](int child, std::string_view component) {
+      return hasComponent(child < 0 ? root : *root.children[static_cast<std::size_t>(child)], component);
+    };
+    if (const auto problem = screens::templateShapeProblem(use, root.children.size(), has))
+      context_.report().error(context_.displayPath(spec->file), root.line, 0, "the template " + inQuotes(path) + " " + *problem);
   }
 }
 
