@@ -261,6 +261,8 @@ const HostileCase kCases[] = {
      kOpenPlace, "data/en/place.xml", "is a link that leads out of", "data/en/place.xml", "is a link that leads out of"},
     {"unreadable settings", [](const Guide& g) { write(g / "data/settings.xml", "<settings><theme>"); }, "",
      "data/settings", "no element found", "data/settings.xml", "no element found"},
+    {"a FIFO as the settings", [](const Guide& g) { fifo(g / "data/settings.xml"); }, "", "data/settings.xml",
+     "is a FIFO, not a regular file", "data/settings.xml", "is a FIFO, not a regular file"},
     {"a gallery zooming without end",
      [](const Guide& g) {
        std::string text = contentsOf(g / "data/en/photos.xml");

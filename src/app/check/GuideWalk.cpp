@@ -175,7 +175,7 @@ const ParsedDocument* GuideWalk::document(const fs::path& file) {
     std::unique_ptr<ParsedDocument> parsed;
     const std::string shown = context_.displayPath(file);
     if (!read.bytes) {
-      context_.report().error(shown, 0, 0, "this file " + read.why + ": the guide does not read it");
+      context_.refuse(file, read.why);
     } else if (const auto tooLarge = Entities::checkDocumentSize(*read.bytes)) {
       context_.report().error(shown, 0, 0, tooLarge->message);
     } else {
@@ -187,8 +187,7 @@ const ParsedDocument* GuideWalk::document(const fs::path& file) {
 }
 
 void GuideWalk::reportRefusal(const engine::ResourceLookup& lookup) {
-  context_.report().error(context_.displayPath(*lookup.refused), 0, 0,
-                          "this file " + lookup.why + ": the guide does not read it");
+  context_.refuse(*lookup.refused, lookup.why);
 }
 
 const engine::StageSpec* GuideWalk::dataFile(const std::string& path, engine::ResourceKind kind) {
@@ -413,7 +412,7 @@ void GuideWalk::checkPictures() {
     const engine::FileBytes read =
         engine::readRegularFile(file, engine::ResourceStore::largestFile(engine::ResourceKind::Picture));
     if (!read.bytes) {
-      context_.report().error(shown, 0, 0, "this file " + read.why + ": the guide does not read it");
+      context_.refuse(file, read.why);
       continue;
     }
     // The rule the app decodes by: what it refuses, it does not show.

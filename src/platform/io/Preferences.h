@@ -17,7 +17,7 @@ namespace engine {
 class Preferences {
  public:
   // A store of a language code or two; more than this is not a file this store wrote.
-  static constexpr std::size_t kLargestFile = std::size_t{1} << 20;
+  static constexpr std::size_t kLargestFile = 1'000'000;
 
   // Without a file the store lives in memory only.
   explicit Preferences(std::optional<std::filesystem::path> file = std::nullopt);

@@ -61,15 +61,15 @@ bool ResourceStore::isSafePath(std::string_view path) {
 }
 
 std::size_t ResourceStore::largestFile(ResourceKind kind) {
-  constexpr std::size_t MiB = std::size_t{1} << 20;
+  constexpr std::size_t MB = 1'000'000;
   switch (kind) {
-    case ResourceKind::Text: return 64 * MiB;
+    case ResourceKind::Text: return 64 * MB;
     case ResourceKind::Template:
-    case ResourceKind::Stage: return 4 * MiB;
-    case ResourceKind::Picture: return 128 * MiB;
+    case ResourceKind::Stage: return 4 * MB;
+    case ResourceKind::Picture: return 128 * MB;
     case ResourceKind::Sound:
-    case ResourceKind::Model: return 512 * MiB;
-    case ResourceKind::Clip: return 4096 * MiB;  // played from the file, never read whole
+    case ResourceKind::Model: return 512 * MB;
+    case ResourceKind::Clip: return 4000 * MB;  // played from the file, never read whole
   }
   return 0;
 }

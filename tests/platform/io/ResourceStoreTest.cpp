@@ -86,6 +86,6 @@ TEST(ResourceStore, RefusesAFileLargerThanItsKindMayBe) {
   store.addRoot(root.path);
   const engine::ResourceBytes big = store.load("stages/big", ResourceKind::Stage);
   EXPECT_EQ(big.bytes, std::nullopt);
-  EXPECT_EQ(big.problem(), (root.path / "stages/big.stage").string() + " is 5.0 MB, more than the 4.2 MB such a file may hold");
+  EXPECT_EQ(big.problem(), (root.path / "stages/big.stage").string() + " is 5.0 MB, more than the 4.0 MB such a file may hold");
   EXPECT_EQ(store.load("stages/fits", ResourceKind::Stage).bytes, "<stage/>");
 }
