@@ -12,8 +12,8 @@
 
 #include "app/App.h"
 #include "app/Drawing.h"
+#include "app/Registration.h"
 #include "navigation/LoadData.h"
-#include "navigation/Undo.h"
 #include "platform/io/Log.h"
 
 namespace {
@@ -58,8 +58,7 @@ void steadyFrame(benchmark::State& state, const char* action, const char* data) 
     return;
   }
   app.preferences().set("language", "en");
-  LoadData::ResetState();
-  Assets::Scripts::Undo::stack.clear();
+  guide::resetProcessState();
   LoadData::action = action;
   LoadData::data = data;
   app.world().loadStage(action);

@@ -11,6 +11,7 @@
 #include "app/Drawing.h"
 #include "app/Driver.h"
 #include "app/Inspect.h"
+#include "app/Registration.h"
 #include "app/Shots.h"
 #include "app/check/CheckCommand.h"
 #include "documents/cli/MarkupCommand.h"
@@ -29,6 +30,7 @@ constexpr const char* kUsage =
 int drive(const std::vector<std::string>& args) {
   auto parsed = guide::parseRunArguments(args);
   if (parsed.positional.size() > 1) throw std::runtime_error("drive takes at most one script");
+  guide::resetProcessState();
   guide::App app(parsed.app);
   auto drawing = guide::HeadlessDrawing::attach(app);
   guide::Driver driver(app, std::cout, [&](const std::string& file, std::string& error) {
@@ -60,6 +62,7 @@ int shots(std::vector<std::string> args) {
 
 int run(const std::vector<std::string>& args) {
   auto parsed = guide::parseRunArguments(args);
+  guide::resetProcessState();
   guide::App app(parsed.app);
   std::string why;
   if (guide::runInWindow(app, why)) return 0;

@@ -1,7 +1,7 @@
 #include "documents/DocumentReader.h"
 
 #include "documents/reading/SceneKinds.h"
-#include "documents/xml/XmlParser.h"
+#include "platform/xml/XmlParser.h"
 
 #include <cstdio>
 #include <string>
@@ -9,6 +9,8 @@
 namespace Assets::Scripts::Entities {
 
 namespace {
+
+namespace Xml = engine::xml;
 
 std::string megabytes(std::size_t bytes) {
     char text[32];
@@ -61,7 +63,9 @@ bool isSceneAction(std::string_view action) {
 std::optional<ReadError> checkXml(std::string_view xml) {
     if (auto error = checkDocumentSize(xml)) return error;
     NestingCounter counter;
-    return Xml::parseXml(xml, counter);
+    auto error = engine::xml::parseXml(xml, counter);
+    if (!error) return std::nullopt;
+    return ReadError{std::move(error->message), error->line, error->column};
 }
 
 }  // namespace Assets::Scripts::Entities

@@ -16,6 +16,7 @@
 #include "documents/entities/Settings.h"
 #include "documents/reading/Descriptions.h"
 #include "documents/reading/DocumentBuilder.h"
+#include "platform/xml/XmlTree.h"
 
 #include <cstddef>
 #include <memory>
@@ -28,8 +29,9 @@ namespace Assets::Scripts::Entities {
 // No document is read that is larger than this: far beyond any screen's words, it keeps what one
 // document can cost in memory and in layout bounded.
 inline constexpr std::size_t kLargestDocument = 16'000'000;
-// Nor one whose elements nest deeper than this; the documents' own records nest six deep.
-inline constexpr std::size_t kDeepestNesting = 64;
+// Nor one whose elements nest deeper than the element tree holds; the documents' own records
+// nest six deep.
+inline constexpr std::size_t kDeepestNesting = engine::xml::kDeepestElement;
 
 // The failure for a text larger than kLargestDocument, or none; line and column 0. Every reading
 // entry makes this check before it parses anything (the nesting is checked while parsing).

@@ -15,6 +15,8 @@ using Assets::Scripts::Entities::Theme;
 
 std::shared_ptr<const Settings> SettingsLoader::settings;
 
+void SettingsLoader::ResetState() { settings.reset(); }
+
 namespace {
 constexpr std::array<std::string_view, 6> kThemeTags{"foreground", "background", "text", "icon", "black", "transparent"};
 }
@@ -35,8 +37,8 @@ std::optional<engine::Color> SettingsLoader::ThemeColor(const Theme& theme, std:
 
 const Theme& SettingsLoader::DefaultTheme() {
   // The sample guide's colours: white icons on dark teal bars, dark text on a light page.
-  static const Theme theme{{24, 86, 99, 255}, {250, 246, 238, 255}, {36, 38, 46, 255},
-                           {255, 255, 255, 255}, {20, 44, 52, 255}, {0, 0, 0, 0}};
+  static const Theme theme{{33, 116, 128, 255}, {250, 246, 238, 255}, {36, 38, 46, 255},
+                           {255, 255, 255, 255}, {10, 24, 29, 255}, {0, 0, 0, 0}};
   return theme;
 }
 

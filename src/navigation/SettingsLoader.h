@@ -24,6 +24,8 @@ class SettingsLoader : public engine::Component {
   static const Assets::Scripts::Entities::Theme& DefaultTheme();
   // The settings' theme, or the default one.
   static const Assets::Scripts::Entities::Theme& ActiveTheme();
+  // No settings read, as a fresh process has it.
+  static void ResetState();
 
  private:
   bool Deserialization();

@@ -4,6 +4,7 @@
 #include "navigation/LoadData.h"
 #include "navigation/ScreenKinds.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/ProcessReset.h"
 #include "screens/Building.h"
 #include "screens/Dots.h"
 #include "screens/DotsUpdateBehaviour.h"
@@ -48,6 +49,8 @@ void registerComponents() {
   r.define<ImageDrag>().operation("BeginDrag", &ImageDrag::BeginDrag).operation("OnDrag", &ImageDrag::OnDrag);
 }
 
+void registerProcessResets() { engine::registerProcessReset("GalleryScene", &GalleryScene::ResetState); }
+
 void registerLayouts() {
   layoutFor<Scenes::MainScene>("main");
   layoutFor<Scenes::ListScene>("list");
@@ -72,6 +75,7 @@ void registerScreens() {
   done = true;
   registerComponents();
   registerLayouts();
+  registerProcessResets();
 }
 
 }  // namespace screens

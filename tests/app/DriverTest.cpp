@@ -5,8 +5,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "navigation/LoadData.h"
-#include "navigation/Undo.h"
+#include "app/Registration.h"
 #include "platform/io/Log.h"
 
 namespace {
@@ -17,8 +16,7 @@ struct DriveRun {
   explicit DriveRun(const std::string& script) {
     engine::Log::instance().setEcho(false);
     engine::Log::instance().clear();
-    LoadData::ResetState();
-    Assets::Scripts::Undo::stack.clear();
+    guide::resetProcessState();
     guide::AppOptions options;
     options.content = fixture("basic");
     options.preferences = std::filesystem::temp_directory_path() / ("guide-driver-test-" + std::to_string(::getpid()));

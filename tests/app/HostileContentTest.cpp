@@ -240,7 +240,7 @@ const HostileCase kCases[] = {
     {"a document of 0 bytes", [](const Guide& g) { write(g / "data/en/place.xml", ""); }, kOpenPlace, "data/en/place",
      "no element found", "data/en/place.xml", "no element found"},
     {"a document nested 100000 deep", [](const Guide& g) { write(g / "data/en/place.xml", nested(100000)); }, kOpenPlace,
-     "data/en/place", "elements are nested more than 64 deep", "data/en/place.xml", "elements are nested more than 64 deep"},
+     "data/en/place", "elements nest deeper than 64 levels", "data/en/place.xml", "elements nest deeper than 64 levels"},
     {"a huge document",
      [](const Guide& g) {
        write(g / "data/en/place.xml", "<scene><body><text>" + std::string(17'000'000, 'x') + "</text></body></scene>");
@@ -303,8 +303,8 @@ const HostileCase kCases[] = {
        for (int i = 0; i < 200; ++i) text += "</object>";
        write(g / "Prefabs/paragraph.template", text + "</object></template>");
      },
-     kOpenStory, "Prefabs/paragraph.template", "nested more than 128 deep", "Prefabs/paragraph.template",
-     "nested more than 128 deep"},
+     kOpenStory, "Prefabs/paragraph.template", "nest deeper than 64 levels", "Prefabs/paragraph.template",
+     "nest deeper than 64 levels"},
     {"a FIFO as a tile template",
      [](const Guide& g) {
        fs::create_directories(g / "Prefabs");

@@ -19,9 +19,7 @@ namespace {
 class Navigation : public ::testing::Test {
  protected:
   void SetUp() override {
-    guide::registerComponents();
-    LoadData::ResetState();
-    Undo::stack.clear();
+    guide::resetProcessState();
     t.world.setSystem(&system);
     t.world.setPreferences(&prefs);
     store.addRoot(files.path);

@@ -8,8 +8,8 @@
 #include "platform/backend/pictures/PictureHeader.h"
 #include "platform/core/Failure.h"
 #include "platform/core/Value.h"
+#include "platform/io/DataFileError.h"
 #include "platform/io/RegularFile.h"
-#include "platform/io/XmlTree.h"
 #include "screens/Templates.h"
 #include "screens/ZoomLimits.h"
 
@@ -167,19 +167,19 @@ void GuideWalk::enqueue(const std::string& kind, const Found& found) {
   pending_.push_back(Visit{kind, found.language, found.file});
 }
 
-const ParsedDocument* GuideWalk::document(const fs::path& file) {
+const Document* GuideWalk::document(const fs::path& file) {
   const std::string key = normalKey(file);
   auto it = documents_.find(key);
   if (it == documents_.end()) {
     engine::FileBytes read = engine::readRegularFile(file, engine::ResourceStore::largestFile(engine::ResourceKind::Text));
-    std::unique_ptr<ParsedDocument> parsed;
+    std::unique_ptr<Document> parsed;
     const std::string shown = context_.displayPath(file);
     if (!read.bytes) {
       context_.refuse(file, read.why);
     } else if (const auto tooLarge = Entities::checkDocumentSize(*read.bytes)) {
       context_.report().error(shown, 0, 0, tooLarge->message);
     } else {
-      parsed = std::make_unique<ParsedDocument>(std::move(*read.bytes));
+      parsed = std::make_unique<Document>(std::move(*read.bytes));
     }
     it = documents_.emplace(key, std::move(parsed)).first;
   }
@@ -243,14 +243,15 @@ void GuideWalk::checkStageZoomLimits(const engine::StageSpec& spec) {
 void GuideWalk::check(const Visit& visit) {
   const std::string file = context_.displayPath(visit.file);
   reached_.insert(normalKey(visit.file));
-  const ParsedDocument* read = document(visit.file);
+  const Document* read = document(visit.file);
   if (read == nullptr) return;
-  const ParsedDocument& parsed = *read;
-  if (const auto& xmlError = parsed.xmlError()) {
-    context_.report().error(file, xmlError->line, xmlError->column, notWellFormedMessage(*xmlError));
+  const Document& parsed = *read;
+  if (const auto& xmlError = parsed.error()) {
+    context_.report().error(file, xmlError->line, xmlError->column, engine::xml::describe(*xmlError));
     return;
   }
-  const ScreenUses uses = checkScreen(ScreenDocument{parsed, file, visit.kind, stage(visit.kind)}, context_.report());
+  const ScreenDocument screen{parsed, file, visit.kind, stage(visit.kind), settings_.background};
+  const ScreenUses uses = checkScreen(screen, context_.report());
   if (parsed.root() != nullptr) checkLongTexts(*parsed.root(), file);
   follow(uses, visit.language, file);
 }
@@ -289,11 +290,12 @@ void GuideWalk::followLink(const Link& link, const std::string& language, const 
   }
   if (isSpecialAction(action)) return;
 
+  const StageFacts* facts = nullptr;
   if (!context_.assets().hasStage(action)) {
     error(actionPlace, "the action " + inQuotes(action) + " names no stage: there is no stages/" + action +
                            ".stage in the guide or the app");
   } else {
-    stage(action);  // a stage that cannot be read is reported once, at the stage
+    facts = stage(action);  // a stage that cannot be read is reported once, at the stage
   }
   if (Entities::isSceneAction(action)) {
     std::string name = link.data;
@@ -306,6 +308,12 @@ void GuideWalk::followLink(const Link& link, const std::string& language, const 
       name = "main";
     }
     if (auto found = resolve(language, name, dataPlace)) enqueue(action, *found);
+    return;
+  }
+  if (facts != nullptr && facts->loader && !link.data.empty()) {
+    // A stage of its own with a screen loader: the loader reads the document the data names and
+    // builds no screen of it (without data it hands over to the main screen).
+    if (auto found = resolve(language, link.data, dataPlace)) readWithoutKind_.insert(normalKey(found->file));
     return;
   }
   if (action == "video") {
@@ -325,7 +333,7 @@ std::optional<std::size_t> GuideWalk::galleryPictures(const std::string& languag
   if (!engine::ResourceStore::isSafePath("data/" + language + "/" + name)) return std::nullopt;
   const auto found = findDocument(language, name);
   if (!found || found->refused) return std::nullopt;
-  const ParsedDocument* parsed = document(found->file);
+  const Document* parsed = document(found->file);
   if (parsed == nullptr) return std::nullopt;
   return galleryPictureCount(*parsed);
 }
@@ -379,7 +387,8 @@ bool GuideWalk::checkResource(const std::string& path, engine::ResourceKind kind
 }
 
 void GuideWalk::checkUnreached() {
-  // Documents that no action opens can still be broken; without a kind only the XML is checked.
+  // Documents that no action opens are never seen; they can still be broken, and without a kind
+  // only the XML is checked.
   std::error_code ec;
   for (const std::string& language : languages_) {
     const fs::path folder = context_.contentDir() / "data" / language;
@@ -393,14 +402,17 @@ void GuideWalk::checkUnreached() {
       const auto lookup = context_.store().find("data/" + language + "/" + file.stem().string(), engine::ResourceKind::Text);
       if (lookup.refused && normalKey(*lookup.refused) == normalKey(file)) reportRefusal(lookup);
       if (!lookup.file || normalKey(*lookup.file) != normalKey(file)) continue;
-      const ParsedDocument* parsed = document(file);
+      const Document* parsed = document(file);
       if (parsed == nullptr) continue;
       const std::string shown = context_.displayPath(file);
-      if (const auto& xmlError = parsed->xmlError()) {
-        context_.report().error(shown, xmlError->line, xmlError->column, notWellFormedMessage(*xmlError));
+      if (const auto& xmlError = parsed->error()) {
+        context_.report().error(shown, xmlError->line, xmlError->column, engine::xml::describe(*xmlError));
       } else if (parsed->root() != nullptr && parsed->root()->name != "scene") {
         context_.report().error(shown, parsed->root()->line, parsed->root()->column,
                                 "root element is " + inQuotes(parsed->root()->name) + ", expected \"scene\"");
+      } else if (parsed->root() != nullptr && readWithoutKind_.count(normalKey(file)) == 0) {
+        context_.report().warning(shown, parsed->root()->line, parsed->root()->column,
+                                  "no screen leads here: no action of the guide opens this document");
       }
     }
   }

@@ -68,7 +68,7 @@ class GuideWalk {
   // A file the store refuses, reported at its own path.
   void reportRefusal(const engine::ResourceLookup& lookup);
   // None, after reporting why, for a document the reader would not read whole.
-  const ParsedDocument* document(const std::filesystem::path& file);
+  const Document* document(const std::filesystem::path& file);
   std::optional<std::size_t> galleryPictures(const std::string& language, const std::string& name);
 
   void error(const Place& place, std::string message);
@@ -80,7 +80,8 @@ class GuideWalk {
   std::deque<Visit> pending_;
   std::set<std::pair<std::string, std::string>> queued_;  // (file, kind)
   std::set<std::string> reached_;                          // files read under some kind
-  std::map<std::string, std::unique_ptr<ParsedDocument>> documents_;  // nullptr: not read
+  std::set<std::string> readWithoutKind_;                  // files only a stage's own loader reads
+  std::map<std::string, std::unique_ptr<Document>> documents_;  // nullptr: not read
   std::map<std::string, std::optional<StageFacts>> stages_;
   std::map<std::string, std::filesystem::path> pictures_;
 };

@@ -2,7 +2,7 @@
 
 #include "documents/ReadError.h"
 #include "documents/reading/ClassDescription.h"
-#include "documents/xml/XmlParser.h"
+#include "platform/xml/XmlParser.h"
 
 #include <cstddef>
 #include <optional>
@@ -14,7 +14,7 @@ namespace Assets::Scripts::Entities::Reading {
 // describes, walking the elements by the description's tables. On failure the object is left
 // half-filled and the caller must drop it.
 // The failure for a start tag at `offset` nested deeper than the reader reads.
-Xml::Failure tooDeep(std::size_t offset);
+engine::xml::Failure tooDeep(std::size_t offset);
 
 std::optional<ReadError> readInto(std::string_view xml, const ClassDescription& description, void* object);
 

@@ -186,7 +186,7 @@ void Preferences::load() {
   if (!fs::exists(*target_, ec)) return;
   const FileBytes read = readRegularFile(*target_, kLargestFile);
   if (!read.bytes) {
-    log("Preferences in " + target_->string() + " " + read.why + "; starting with none");
+    log("Preferences: " + target_->string() + " " + read.why + "; starting with none");
     return;
   }
   auto parsed = parse(*read.bytes);

@@ -2,7 +2,7 @@
 
 #include "Recorder.h"
 #include "TestWorld.h"
-#include "platform/io/XmlTree.h"
+#include "platform/io/DataFileError.h"
 
 using namespace enginetest;
 
@@ -45,12 +45,27 @@ TEST(StageFiles, AreRefusedWithTheLineOfTheFault) {
       {"<stage><object>\n<object name='x'></object>\n</objekt></stage>",
        "3: not well-formed XML: mismatched tag"},
       {"<!DOCTYPE stage [<!ENTITY a 'b'>]><stage/>", "1: a document type declaration is not allowed here"},
+      // The strictness of the one XML layer: UTF-8 only, the five entities, bounded nesting.
+      {"<?xml version='1.0' encoding='ISO-8859-1'?>\n<stage/>",
+       "1: document declares encoding \"ISO-8859-1\"; only UTF-8 is read"},
+      {"<stage>\n<object name='&nbsp;'/></stage>", "2: not well-formed XML: undefined entity"},
+      {"<stage>\n<object name='A'>\n  label <Recorder/></object></stage>", "2: text is not allowed inside an object"},
+      {"<stage>\n<object><Recorder><!-- fine --> <on event='fired' call='Recorder.Hit'/>\n</Recorder></object></stage>",
+       "accepted"},
       {"<scene/>", "1: the root element must be stage, not scene"},
       {"<stage>\n<use template='Prefabs/Missing'/></stage>", "2: cannot use template 'Prefabs/Missing': no template"},
       {"<stage><use template='Prefabs/Part' name='Renamed'/><object><Recorder other='Renamed/Inner'/></object></stage>",
        "accepted"},
   };
   for (const auto& c : cases) EXPECT_EQ(errorOf(c.text), c.error) << c.text;
+}
+
+TEST(StageFiles, NestingPastTheTreesDepthIsRefusedAtItsLine) {
+  std::string text = "<stage>\n";
+  for (int i = 0; i < 100; ++i) text += "<object>\n";
+  for (int i = 0; i < 100; ++i) text += "</object>";
+  text += "</stage>";
+  EXPECT_EQ(errorOf(text), "65: elements nest deeper than 64 levels");
 }
 
 TEST(Templates, EachInstanceIsAFreshTreeAndPathsStayInside) {
