@@ -4,6 +4,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/ProcessReset.h"
 #include "platform/media/AudioSource.h"
+#include "platform/scene3d/Scene3dComponents.h"
 #include "platform/ui/UiComponents.h"
 #include "screens/Registration.h"
 #include "services/Registration.h"
@@ -16,6 +17,7 @@ void registerComponents() {
   if (done) return;
   done = true;
   engine::registerUiComponents();
+  engine::scene3d::registerScene3dComponents();
   auto& r = engine::ComponentRegistry::instance();
   r.define<engine::AudioSource>().field("volume", &engine::AudioSource::volume);
   navigation::registerNavigation();

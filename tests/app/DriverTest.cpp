@@ -71,10 +71,12 @@ TEST(Driver, AnswersQueriesWithOneJsonLineEach) {
   EXPECT_NE(run.answers[1].find("\"active\": false"), std::string::npos) << "inactive objects can be found";
   // The fixture has no settings and no documents: the loader falls back to "rs", stores it, and
   // stops for want of a document.
-  EXPECT_EQ(run.answers[2],
-            "{\"stage\": \"main\", \"action\": \"main\", \"data\": \"main\", \"language\": \"rs\", "
-            "\"imageIndex\": 0, \"backFromGallery\": false, \"lastSliderPosition\": 0, \"errorMessage\": null, "
-            "\"history\": []}");
+  EXPECT_EQ(run.answers[2].find(
+                "{\"stage\": \"main\", \"action\": \"main\", \"data\": \"main\", \"language\": \"rs\", "
+                "\"imageIndex\": 0, \"backFromGallery\": false, \"lastSliderPosition\": 0, \"errorMessage\": null, "
+                "\"history\": [], \"classFields\": {"),
+            0u)
+      << run.answers[2];
   EXPECT_EQ(run.answers[3], "{\"language\": \"rs\"}");
   EXPECT_EQ(run.answers[4],
             "{\"log\": [\"Failure in LoadData on 'Loader' set-up: no document data/rs/main in any language\"]}");

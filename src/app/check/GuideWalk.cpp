@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "app/check/ModelCheck.h"
 #include "app/check/ScreenCheck.h"
 #include "documents/DocumentReader.h"
 #include "platform/backend/pictures/PictureHeader.h"
@@ -260,11 +261,10 @@ void GuideWalk::follow(const ScreenUses& uses, const std::string& language, cons
   for (const ResourceUse& picture : uses.pictures) {
     checkResource(picture.path, engine::ResourceKind::Picture, "picture", Place{file, picture.at});
   }
-  for (const ResourceUse& model : uses.models) {
-    // A model is a glTF file, or a template that holds one.
-    if (context_.store().exists(model.path, engine::ResourceKind::Template)) continue;
-    checkResource(model.path, engine::ResourceKind::Model, "model", Place{file, model.at});
-  }
+  for (const ResourceUse& model : uses.models)
+    if (checkResource(model.path, engine::ResourceKind::Model, "model", Place{file, model.at}) &&
+        modelsRead_.insert(model.path).second)
+      checkModel(context_, model.path);
   for (const Link& link : uses.links) followLink(link, language, file);
   checkSliderGalleries(uses, language, file);
 }

@@ -84,6 +84,7 @@ class GuideWalk {
   std::map<std::string, std::unique_ptr<Document>> documents_;  // nullptr: not read
   std::map<std::string, std::optional<StageFacts>> stages_;
   std::map<std::string, std::filesystem::path> pictures_;
+  std::set<std::string> modelsRead_;
 };
 
 }  // namespace guide::check

@@ -74,13 +74,13 @@ std::size_t ResourceStore::largestFile(ResourceKind kind) {
   return 0;
 }
 
-ResourceLookup ResourceStore::find(std::string_view path, ResourceKind kind) const {
+ResourceLookup ResourceStore::findFirst(std::string_view path, const std::vector<std::string_view>& extensions) const {
   if (!isSafePath(path)) return {};
   for (const auto& root : roots_) {
     std::error_code ec;
     const fs::path canonicalRoot = fs::weakly_canonical(root, ec);
     if (ec) continue;
-    for (std::string_view ext : extensions(kind)) {
+    for (std::string_view ext : extensions) {
       const fs::path candidate = root / (std::string(path) + std::string(ext));
       const fs::file_status itself = fs::symlink_status(candidate, ec);
       if (ec || !fs::exists(itself)) continue;
@@ -98,11 +98,31 @@ ResourceLookup ResourceStore::find(std::string_view path, ResourceKind kind) con
   return {};
 }
 
-ResourceBytes ResourceStore::load(std::string_view path, ResourceKind kind) const {
-  ResourceLookup found = find(path, kind);
+namespace {
+
+ResourceBytes loadFound(ResourceLookup found, std::size_t largest) {
   if (!found.file) return ResourceBytes{std::move(found.refused), std::nullopt, std::move(found.why)};
-  FileBytes read = readRegularFile(*found.file, largestFile(kind));
+  FileBytes read = readRegularFile(*found.file, largest);
   return ResourceBytes{std::move(found.file), std::move(read.bytes), std::move(read.why)};
+}
+
+}  // namespace
+
+ResourceLookup ResourceStore::find(std::string_view path, ResourceKind kind) const {
+  return findFirst(path, extensions(kind));
+}
+
+ResourceLookup ResourceStore::findFile(std::string_view fileName) const {
+  static const std::vector<std::string_view> asNamed{""};
+  return findFirst(fileName, asNamed);
+}
+
+ResourceBytes ResourceStore::load(std::string_view path, ResourceKind kind) const {
+  return loadFound(find(path, kind), largestFile(kind));
+}
+
+ResourceBytes ResourceStore::loadFile(std::string_view fileName) const {
+  return loadFound(findFile(fileName), largestFile(ResourceKind::Model));
 }
 
 }  // namespace engine

@@ -60,7 +60,16 @@ class ResourceStore {
   std::optional<std::string> read(std::string_view path, ResourceKind kind) const { return load(path, kind).bytes; }
   std::optional<std::string> readText(std::string_view path) const { return read(path, ResourceKind::Text); }
 
+  // A file by its whole name, extension included, with the same refusals and a model's size
+  // limit: the parts a resource names itself, such as a model's buffers and pictures.
+  ResourceLookup findFile(std::string_view fileName) const;
+  ResourceBytes loadFile(std::string_view fileName) const;
+  std::optional<std::filesystem::path> locateFile(std::string_view fileName) const { return findFile(fileName).file; }
+  std::optional<std::string> readFile(std::string_view fileName) const { return loadFile(fileName).bytes; }
+
  private:
+  ResourceLookup findFirst(std::string_view path, const std::vector<std::string_view>& extensions) const;
+
   std::vector<std::filesystem::path> roots_;
 };
 

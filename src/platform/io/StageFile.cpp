@@ -89,7 +89,8 @@ class Parser {
   }
 
   // Object attributes; rectangle fields are applied in a fixed order so offsets see the anchors.
-  void applyObjectAttributes(ObjectSpec& o, const xml::Element& e, bool isUse) const {
+  // own: the attribute that belongs to the element itself ("template" of use, "to" of set).
+  void applyObjectAttributes(ObjectSpec& o, const xml::Element& e, std::string_view own) const {
     static const std::vector<std::string_view> order{"anchors", "anchorMin", "anchorMax", "pivot", "size",
                                                      "position", "offsetMin", "offsetMax"};
     for (const auto& [key, value] : e.attributes) {
@@ -100,7 +101,7 @@ class Parser {
       else if (key == "localPosition") o.localPosition = parsed<Vector3>(e, key, value);
       else if (key == "rotation") o.rotation = parsed<Vector3>(e, key, value);
       else if (key == "scale") o.scale = parsed<Vector3>(e, key, value);
-      else if (key == "template" && isUse) continue;
+      else if (!own.empty() && key == own) continue;
       else if (std::find(order.begin(), order.end(), key) == order.end())
         fail(e, "unknown attribute '" + key + "' on " + e.name);
     }
@@ -140,7 +141,7 @@ class Parser {
     auto o = std::make_unique<ObjectSpec>();
     o->name = "Object";
     o->line = e.line;
-    applyObjectAttributes(*o, e, false);
+    applyObjectAttributes(*o, e, "");
     for (const auto& c : e.children) {
       if (c.name == "object") o->children.push_back(object(c));
       else if (c.name == "use") o->children.push_back(use(c));
@@ -163,14 +164,20 @@ class Parser {
     auto o = t->roots.front()->clone();
     o->templateRoot = true;
     o->line = e.line;
-    applyObjectAttributes(*o, e, true);
-    // <add to="PATH"> puts more objects under an object of the instance ("." is its root).
+    applyObjectAttributes(*o, e, "template");
+    // <add to="PATH"> puts more objects under an object of the instance ("." is its root);
+    // <set to="PATH" .../> changes that object's attributes, such as active="false".
     for (const auto& add : e.children) {
-      if (add.name != "add") fail(add, "use holds only add elements, not " + add.name);
+      if (add.name != "add" && add.name != "set") fail(add, "use holds only add and set elements, not " + add.name);
       const std::string* to = add.attribute("to");
-      if (to == nullptr) fail(add, "add needs to=");
+      if (to == nullptr) fail(add, add.name + " needs to=");
       ObjectSpec* under = resolveObjectPath(std::vector<ObjectSpec*>{o.get()}, o.get(), *to);
       if (under == nullptr) fail(add, "template '" + *path + "' has no object '" + *to + "'");
+      if (add.name == "set") {
+        if (!add.children.empty() || document_.hasText(add)) fail(add, "set holds nothing");
+        applyObjectAttributes(*under, add, "to");
+        continue;
+      }
       for (const auto& c : add.children) {
         if (c.name == "object") under->children.push_back(object(c));
         else if (c.name == "use") under->children.push_back(use(c));
@@ -198,6 +205,7 @@ class Parser {
       if (f == type->fields.end()) fail(e, e.name + " has no field '" + key + "'");
       const ComponentType::Field& field = f->second;
       const std::string what = "field '" + key + "' of " + e.name;
+      if (!field.settable) fail(e, what + " is kept by the component itself");
       if (field.isReference) {
         c.references.emplace_back(key, value);
       } else if (field.isReferenceList) {

@@ -86,6 +86,8 @@ const std::vector<SeededFault> kSeededFaults = {
     {"data/en/paragraphs.xml:29:16", "error", "picture path \"../outside\" is refused"},
     {"Pictures/fake.png", "error", "this picture is not a PNG, JPEG or WebP picture"},
     {"Pictures/huge.png", "warning", "the picture is 5000x2 pixels"},
+    {"Models/cracked.gltf", "error", "the model cannot be shown: mesh 0, primitive 0: index 24 is past the 24 positions"},
+    {"Models/thin.gltf", "warning", "1 primitive is not made of triangles (points, lines, or no positions) and is left out"},
     // Footers of the gallery and the model viewer.
     {"data/en/pics.xml:14:5", "error", "the footer has no \"Minus\" button (zoom out)"},
     {"data/en/pics.xml:16:7", "error", "the \"Plus\" button has an empty action, which hides it"},

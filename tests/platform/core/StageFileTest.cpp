@@ -41,6 +41,7 @@ TEST(StageFiles, AreRefusedWithTheLineOfTheFault) {
        "<object name='B'/></stage>",
        "2: 'B' carries no Recorder"},
       {"<stage>\n<object><Recorder other='Nobody'/></object></stage>", "2: field 'other' names no object 'Nobody'"},
+      {"<stage>\n<object><Recorder ticks='3'/></object></stage>", "2: field 'ticks' of Recorder is kept by the component itself"},
       {"<stage>\n<object size='wide'/></stage>", "2: attribute 'size' must be a Vector2, not 'wide'"},
       {"<stage><object>\n<object name='x'></object>\n</objekt></stage>",
        "3: not well-formed XML: mismatched tag"},
@@ -105,4 +106,30 @@ TEST(Templates, UseAddsObjectsIntoTheInstance) {
   EXPECT_EQ(t.world.require("slider").tryGet<Recorder>()->other->name(), "Loader") << "and the stage's own objects";
   EXPECT_EQ(errorOf("<stage><use template='Prefabs/Part'><add to='Nowhere'/></use></stage>"),
             "1: template 'Prefabs/Part' has no object 'Nowhere'");
+}
+
+TEST(Templates, UseSetsAttributesOfObjectsInTheInstance) {
+  Recorder::define();
+  TestWorld t;
+  t.assets.templates["Prefabs/Screen"] = R"(<template>
+    <object name="Canvas" rect="true"><object name="Background"/><object name="footer" size="0 160"/></object>
+  </template>)";
+  t.loadStage("s", R"(<stage>
+    <use template="Prefabs/Screen"><set to="Background" active="false"/><set to="footer" tag="dark" size="0 200"/></use>
+  </stage>)");
+  EXPECT_EQ(t.world.find("Background"), nullptr);
+  const engine::DisplayObject& footer = t.world.require("footer");
+  EXPECT_TRUE(footer.hasTag("dark"));
+  EXPECT_EQ(footer.rect().sizeDelta, engine::Vector2(0, 200));
+  const struct {
+    const char* text;
+    const char* error;
+  } cases[] = {
+      {"<stage><use template='Prefabs/Part'>\n<set to='Nowhere' active='false'/></use></stage>",
+       "2: template 'Prefabs/Part' has no object 'Nowhere'"},
+      {"<stage><use template='Prefabs/Part'>\n<set to='Inner' colour='red'/></use></stage>", "2: unknown attribute 'colour' on set"},
+      {"<stage><use template='Prefabs/Part'>\n<set to='Inner'><object/></set></use></stage>", "2: set holds nothing"},
+      {"<stage><use template='Prefabs/Part'>\n<set active='false'/></use></stage>", "2: set needs to="},
+  };
+  for (const auto& c : cases) EXPECT_EQ(errorOf(c.text), c.error) << c.text;
 }

@@ -18,12 +18,17 @@ PictureLoader::~PictureLoader() {
 
 PictureResult PictureLoader::decode(const PictureRequest& request) const {
   PictureResult result{request, std::nullopt, {}, false};
+  std::string why;
+  if (request.encoded) {
+    result.picture = decodePicture(*request.encoded, request.limit, why);
+    if (!result.picture) result.error = "it " + why;
+    return result;
+  }
   const ResourceBytes read = store_.load(request.path, ResourceKind::Picture);
   if (!read.bytes) {
     result.error = read.why.empty() ? "not found" : read.problem();
     return result;
   }
-  std::string why;
   result.picture = decodePicture(*read.bytes, request.limit, why);
   if (!result.picture) result.error = read.file->string() + " " + why;
   return result;
