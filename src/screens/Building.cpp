@@ -20,7 +20,8 @@ engine::DisplayObject& instantiate(std::string_view templatePath) {
   };
   if (const auto problem = templateShapeProblem(*use, instance.childCount(), has)) {
     world.destroy(instance);
-    const auto file = world.hasStore() ? world.store().locate(templatePath, engine::ResourceKind::Template) : std::nullopt;
+    const auto file =
+        world.hasStore() ? world.store().locate(templatePath, engine::ResourceKind::Template) : std::nullopt;
     throw engine::Failure("the template " + (file ? file->string() : std::string(templatePath)) + " " + *problem);
   }
   return instance;

@@ -82,6 +82,13 @@ void link(const fs::path& file, const fs::path& to) {
   fs::create_symlink(to, file);
 }
 
+// The document with an element put in just before its body.
+void beforeBody(const fs::path& file, const std::string& element) {
+  std::string text = contentsOf(file);
+  text.insert(text.find("<body>"), element);
+  write(file, text);
+}
+
 // The JPEG with the height and width of its first frame replaced.
 std::string jpegClaiming(std::string jpeg, int width, int height) {
   for (std::size_t i = 2; i + 9 < jpeg.size(); ++i) {
@@ -263,20 +270,10 @@ const HostileCase kCases[] = {
      "data/settings", "no element found", "data/settings.xml", "no element found"},
     {"a FIFO as the settings", [](const Guide& g) { fifo(g / "data/settings.xml"); }, "", "data/settings.xml",
      "is a FIFO, not a regular file", "data/settings.xml", "is a FIFO, not a regular file"},
-    {"a gallery zooming without end",
-     [](const Guide& g) {
-       std::string text = contentsOf(g / "data/en/photos.xml");
-       text.replace(text.find("<body>"), 6, "<maxZoom>INF</maxZoom><body>");
-       write(g / "data/en/photos.xml", text);
-     },
+    {"a gallery zooming without end", [](const Guide& g) { beforeBody(g / "data/en/photos.xml", "<maxZoom>INF</maxZoom>"); },
      kOpenPhotos, "maxZoom of data/en/photos", "inf is not a zoom limit", "data/en/photos.xml",
      "\"maxZoom\" inf is not a zoom limit"},
-    {"a gallery zooming below nothing",
-     [](const Guide& g) {
-       std::string text = contentsOf(g / "data/en/photos.xml");
-       text.replace(text.find("<body>"), 6, "<minZoom>-1</minZoom><body>");
-       write(g / "data/en/photos.xml", text);
-     },
+    {"a gallery zooming below nothing", [](const Guide& g) { beforeBody(g / "data/en/photos.xml", "<minZoom>-1</minZoom>"); },
      kOpenPhotos, "minZoom of data/en/photos", "-1 is not a zoom limit", "data/en/photos.xml",
      "\"minZoom\" -1 is not a zoom limit"},
     // Templates and stages the content folder lays over the app's own.

@@ -172,7 +172,8 @@ const Document* GuideWalk::document(const fs::path& file) {
   const std::string key = normalKey(file);
   auto it = documents_.find(key);
   if (it == documents_.end()) {
-    engine::FileBytes read = engine::readRegularFile(file, engine::ResourceStore::largestFile(engine::ResourceKind::Text));
+    engine::FileBytes read =
+        engine::readRegularFile(file, engine::ResourceStore::largestFile(engine::ResourceKind::Text));
     std::unique_ptr<Document> parsed;
     const std::string shown = context_.displayPath(file);
     if (!read.bytes) {
@@ -399,7 +400,8 @@ void GuideWalk::checkUnreached() {
     for (const fs::path& file : files) {
       if (reached_.count(normalKey(file)) > 0) continue;
       // Read as the store reads it: what it refuses is reported and not opened.
-      const auto lookup = context_.store().find("data/" + language + "/" + file.stem().string(), engine::ResourceKind::Text);
+      const auto lookup =
+          context_.store().find("data/" + language + "/" + file.stem().string(), engine::ResourceKind::Text);
       if (lookup.refused && normalKey(*lookup.refused) == normalKey(file)) reportRefusal(lookup);
       if (!lookup.file || normalKey(*lookup.file) != normalKey(file)) continue;
       const Document* parsed = document(file);
@@ -435,8 +437,8 @@ void GuideWalk::checkPictures() {
     }
     if (std::max(header->width, header->height) > kLongestUsefulSide) {
       context_.report().warning(shown, 0, 0,
-                                "the picture is " + std::to_string(header->width) + "x" + std::to_string(header->height) +
-                                    " pixels; no screen shows more than " + std::to_string(kLongestUsefulSide) +
+                                "the picture is " + std::to_string(header->width) + "x" +
+                                    std::to_string(header->height) + " pixels; no screen shows more than " + std::to_string(kLongestUsefulSide) +
                                     " on the longer side, so the rest only costs memory and loading time");
     }
   }
@@ -458,8 +460,10 @@ void GuideWalk::checkTemplates() {
     const auto has = [&](int child, std::string_view component) {
       return hasComponent(child < 0 ? root : *root.children[static_cast<std::size_t>(child)], component);
     };
-    if (const auto problem = screens::templateShapeProblem(use, root.children.size(), has))
-      context_.report().error(context_.displayPath(spec->file), root.line, 0, "the template " + inQuotes(path) + " " + *problem);
+    if (const auto problem = screens::templateShapeProblem(use, root.children.size(), has)) {
+      context_.report().error(context_.displayPath(spec->file), root.line, 0,
+                              "the template " + inQuotes(path) + " " + *problem);
+    }
   }
 }
 
