@@ -16,6 +16,7 @@ import json
 import os
 import random
 import select
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -310,6 +311,7 @@ def main():
             monkey.driver.process.kill()
         return 1
     finally:
+        shutil.rmtree(monkey.work, ignore_errors=True)
         if args.samples:
             with open(args.samples, "w") as out:
                 for event, kb, start in monkey.samples:
