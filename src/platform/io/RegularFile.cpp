@@ -6,7 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
+#include <system_error>
 
 namespace engine {
 
@@ -23,6 +23,9 @@ fs::file_type typeOf(mode_t mode) {
   if (S_ISDIR(mode)) return fs::file_type::directory;
   return fs::file_type::unknown;
 }
+
+// strerror is not safe on the picture loader's thread.
+std::string lastError() { return std::error_code(errno, std::generic_category()).message(); }
 
 struct FileDescriptor {
   int fd = -1;
@@ -56,15 +59,15 @@ std::string byteCount(std::size_t bytes) {
 
 FileBytes readRegularFile(const fs::path& file, std::size_t maxBytes) {
   FileBytes out;
-    FileDescriptor f;
+  FileDescriptor f;
   f.fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (f.fd < 0) {
-    out.why = std::string("cannot be opened: ") + std::strerror(errno);
+    out.why = "cannot be opened: " + lastError();
     return out;
   }
   struct stat info {};
   if (::fstat(f.fd, &info) != 0) {
-    out.why = std::string("cannot be read: ") + std::strerror(errno);
+    out.why = "cannot be read: " + lastError();
     return out;
   }
   if (auto kind = specialFileKind(typeOf(info.st_mode))) {
@@ -82,7 +85,7 @@ FileBytes readRegularFile(const fs::path& file, std::size_t maxBytes) {
     const ssize_t n = ::read(f.fd, bytes.data() + have, size - have);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
-      out.why = std::string("cannot be read: ") + std::strerror(errno);
+      out.why = "cannot be read: " + lastError();
       return out;
     }
     if (n == 0) break;  // shrank meanwhile: what is there is what it holds
