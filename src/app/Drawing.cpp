@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/backend/BackendError.h"
+#include "platform/backend/audio/SdlAudioOutput.h"
 #include "platform/backend/draw/SceneDrawing.h"
 #include "platform/backend/headless/HeadlessGraphics.h"
 #include "platform/backend/interface/InterfaceDrawList.h"
@@ -78,8 +79,11 @@ bool runInWindow(App& app, std::string& error) {
   app.ui().setTextMeasurer(&interface.measurer());
   app.world().addSystem(&window->drawSystem());
   app.world().setSystem(&window->system());
+  backend::SdlAudioOutput speaker;  // opened by the first sound that plays
+  app.audio().useOutput(&speaker);
   app.start();
   window->run(app.world());
+  app.audio().useOutput(nullptr);
   app.ui().setTextMeasurer(nullptr);
   app.world().removeSystem(&window->drawSystem());
   return true;

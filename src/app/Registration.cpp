@@ -1,6 +1,8 @@
 #include "app/Registration.h"
 
+#include "media/Registration.h"
 #include "navigation/Registration.h"
+#include "platform/backend/audio/FfmpegDecoding.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/ProcessReset.h"
 #include "platform/media/AudioSource.h"
@@ -16,6 +18,7 @@ void registerComponents() {
   static bool done = false;
   if (done) return;
   done = true;
+  engine::AudioDecoding::install(&engine::backend::ffmpegDecoding());
   engine::registerUiComponents();
   engine::scene3d::registerScene3dComponents();
   auto& r = engine::ComponentRegistry::instance();
@@ -23,6 +26,7 @@ void registerComponents() {
   navigation::registerNavigation();
   services::registerServices();
   shortcuts::registerShortcuts();
+  media::registerMedia();
   screens::registerScreens();
 }
 

@@ -68,6 +68,22 @@ void SettingsLoader::created() {
   else LoadData::language = settings->defaultLanguage;
 }
 
+namespace {
+
+void paint(engine::DisplayObject& o, std::string_view tag, engine::Color color) {
+  if (!navigation::paintDrawable(o, color))
+    throw engine::Failure("'" + o.name() + "' is tagged " + std::string(tag) + " but has no image or text");
+}
+
+void paintTree(engine::DisplayObject& o, const Theme& theme) {
+  if (!o.activeSelf()) return;  // as the stage's own painting, which finds active objects only
+  if (o.tag())
+    if (auto color = SettingsLoader::ThemeColor(theme, *o.tag())) paint(o, *o.tag(), *color);
+  for (const auto& child : o.children()) paintTree(*child, theme);
+}
+
+}  // namespace
+
 void SettingsLoader::setUp() {
   // Without a theme the stage's own colours would stay, white icons on white bars among them:
   // the default theme keeps every control visible.
@@ -78,8 +94,8 @@ void SettingsLoader::setUp() {
   const Theme& theme = ActiveTheme();
   for (std::string_view tag : kThemeTags) {
     const engine::Color color = *ThemeColor(theme, tag);
-    for (engine::DisplayObject* o : world().findAllWithTag(tag))
-      if (!navigation::paintDrawable(*o, color))
-        throw engine::Failure("'" + o->name() + "' is tagged " + std::string(tag) + " but has no image or text");
+    for (engine::DisplayObject* o : world().findAllWithTag(tag)) paint(*o, tag, color);
   }
 }
+
+void SettingsLoader::PaintWithTheme(engine::DisplayObject& root) { paintTree(root, ActiveTheme()); }

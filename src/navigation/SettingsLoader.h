@@ -24,6 +24,9 @@ class SettingsLoader : public engine::Component {
   static const Assets::Scripts::Entities::Theme& DefaultTheme();
   // The settings' theme, or the default one.
   static const Assets::Scripts::Entities::Theme& ActiveTheme();
+  // Paints the tagged objects under root with the theme, as set-up does the stage's; for what is
+  // made after the stage started (the narration bar); the default theme without one.
+  static void PaintWithTheme(engine::DisplayObject& root);
   // No settings read, as a fresh process has it.
   static void ResetState();
 

@@ -17,12 +17,17 @@ class World;
 class ResourceStore;
 class Preferences;
 class SystemServices;
+class AudioSystem;
 
 // Where stages and templates come from (the stage and template files of the resource store).
 class AssetSource {
  public:
   virtual ~AssetSource() = default;
   virtual bool hasStage(std::string_view name) const = 0;
+  // Reads and checks the named stage ahead of its build, so that a stage that does not read is
+  // known before the one showing is left; throws Failure naming the file and the reason. A source
+  // that has nothing to read ahead does nothing.
+  virtual void prepareStage(std::string_view /*name*/) {}
   // Builds the objects of the named stage as new roots; throws Failure when it cannot.
   virtual void buildStage(World& world, std::string_view name) = 0;
   // Builds a fresh instance of the template as a new root; throws Failure when it is missing.
@@ -64,11 +69,13 @@ class World {
   void setStore(ResourceStore* store) { store_ = store; }
   void setPreferences(Preferences* prefs) { prefs_ = prefs; }
   void setSystem(SystemServices* system) { system_ = system; }
+  void setAudio(AudioSystem* audio) { audio_ = audio; }
   void addSystem(FrameSystem* system) { systems_.push_back(system); }
   void removeSystem(FrameSystem* system) { std::erase(systems_, system); }
   ResourceStore& store() const;
   Preferences& preferences() const;
   SystemServices& system() const;
+  AudioSystem& audio() const;
   bool hasStore() const { return store_ != nullptr; }
 
   // Screen in pixels; root interface objects are placed in it.
@@ -114,7 +121,10 @@ class World {
   void destroy(Component& component);
 
   // Stages and templates.
-  void loadStage(std::string name);  // takes effect after the current frame
+  // Asks for the named stage, which is loaded after the current frame. A stage that is there but
+  // does not read is refused at once, with one log line: the stage showing stays, and the caller,
+  // told by false, can put back what it changed for the load.
+  bool loadStage(std::string name);
   const std::string& activeStage() const { return activeStage_; }
   std::optional<std::string> pendingStage() const { return pendingStage_; }
   void markPersistent(DisplayObject& object);  // marks the object's root
@@ -152,12 +162,15 @@ class World {
   void runRoutines(bool endOfFrame);
   void sweepDestroyed();
   void performStageLoad();
-  void destroyNow(DisplayObject& o);
+  static void markDestroying(DisplayObject& o);
+  static void collectComponents(DisplayObject& o, std::vector<Weak<Component>>& out);
+  void retire(const std::vector<Weak<Component>>& dying);
 
   AssetSource* assets_ = nullptr;
   ResourceStore* store_ = nullptr;
   Preferences* prefs_ = nullptr;
   SystemServices* system_ = nullptr;
+  AudioSystem* audio_ = nullptr;
   std::vector<FrameSystem*> systems_;
 
   std::vector<std::unique_ptr<DisplayObject>> roots_;

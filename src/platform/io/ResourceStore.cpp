@@ -29,7 +29,7 @@ const std::vector<std::string_view>& ResourceStore::extensions(ResourceKind kind
   static const std::vector<std::string_view> templ{".template"};
   static const std::vector<std::string_view> stage{".stage"};
   static const std::vector<std::string_view> picture{".png", ".jpg", ".jpeg", ".webp"};
-  static const std::vector<std::string_view> sound{".ogg", ".wav", ".mp3", ".flac", ".m4a"};
+  static const std::vector<std::string_view> sound{".ogg", ".opus", ".wav", ".mp3", ".flac", ".m4a"};
   static const std::vector<std::string_view> clip{".mp4", ".webm", ".mkv", ".mov", ".ogv"};
   static const std::vector<std::string_view> model{".gltf", ".glb"};
   switch (kind) {

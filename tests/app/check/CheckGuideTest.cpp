@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -211,9 +212,12 @@ TEST(CheckGuide, ContentLayersAreReadWholeAndHeldToTheAppsRules) {
 
   const CheckRun run = check(guide, kSource / "resources");
   fs::remove_all(guide);
-  const std::pair<const char*, const char*> expected[] = {
-      {"stages/gallery.stage:35:0: error: ", "the PinchZoom's \"maxZoom\" 0 is not a zoom limit"},
-      {"stages/gallery.stage:35:0: error: ", "the PinchZoom's \"minZoom\" -1 is not a zoom limit"},
+  const std::string pinchAt = "stages/gallery.stage:" +
+                              std::to_string(std::count(stage.begin(), stage.begin() + stage.find("<PinchZoom"), '\n') + 1) +
+                              ":0: error: ";
+  const std::pair<std::string, const char*> expected[] = {
+      {pinchAt, "the PinchZoom's \"maxZoom\" 0 is not a zoom limit"},
+      {pinchAt, "the PinchZoom's \"minZoom\" -1 is not a zoom limit"},
       {"stages/unused.stage:1:", "the stage \"unused\" cannot be read"},
       {"Prefabs/Extra/Unused.template:1:", "the template \"Prefabs/Extra/Unused\" cannot be read"},
       {"Prefabs/listItem.template:1:0: error: ", "has no Button on its object: the app puts the entry's action there"},

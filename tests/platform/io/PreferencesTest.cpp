@@ -39,7 +39,7 @@ TEST(Preferences, ACorruptFileReadsAsEmptyAndIsLogged) {
     engine::Log::instance().clear();
     Preferences p(dir.path / "preferences");
     EXPECT_TRUE(p.all().empty()) << text;
-    ASSERT_EQ(engine::Log::instance().all().size(), 1u) << text;
+    ASSERT_EQ(engine::Log::instance().lines().size(), 1u) << text;
   }
 }
 
@@ -88,7 +88,7 @@ TEST(Preferences, ASpecialFileAtThePathIsNeitherReadNorReplaced) {
     Preferences p(file);  // would wait for a writer, or read for ever
     p.set("language", "de");
     EXPECT_EQ(p.get("language"), "de") << file;
-    const auto lines = engine::Log::instance().all();
+    const auto lines = engine::Log::instance().lines();
     ASSERT_EQ(lines.size(), 1u) << file;
     EXPECT_NE(lines[0].find("not a regular file; preferences are kept in memory only"), std::string::npos) << lines[0];
   }
@@ -107,10 +107,10 @@ TEST(Preferences, AFileLargerThanAnyThisStoreWritesIsNotReadAndIsReplacedOnce) {
     engine::Log::instance().clear();
     Preferences p(file);
     EXPECT_TRUE(p.all().empty());
-    ASSERT_EQ(engine::Log::instance().all().size(), 1u);
-    EXPECT_NE(engine::Log::instance().all()[0].find("more than the 1.0 MB such a file may hold; starting with none"),
-              std::string::npos)
-        << engine::Log::instance().all()[0];
+    const auto lines = engine::Log::instance().lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("more than the 1.0 MB such a file may hold; starting with none"), std::string::npos)
+        << lines[0];
     p.set("language", "en");
     EXPECT_EQ(contentsOf(file), Preferences::serialize({{"language", "en"}}));
   }
