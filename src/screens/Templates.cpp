@@ -23,7 +23,12 @@ const std::vector<TemplateUse>& templatesInstantiated() {
         {1, "Text", "the message"},
         {2, "Button", "a close button"},
         {3, "Button", "a close button"}}},
-      {kNarrationBarTemplate, {}},
+      {kNarrationBarTemplate,
+       {{-1, "AudioControl", "the narration bar's behaviour"},
+        {0, "Button", "the play and pause button"},
+        {1, "Slider", "the seek slider"},
+        {1, "EventTrigger", "the end of a seek drag"},
+        {2, "Text", "the playing time"}}},
   };
   return uses;
 }
