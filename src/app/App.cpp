@@ -10,7 +10,9 @@ namespace guide {
 
 App::App(const AppOptions& options)
     : options_(options),
-      preferences_(std::make_unique<engine::Preferences>(options.preferences.value_or(engine::Preferences::defaultFile()))),
+      preferences_(std::make_unique<engine::Preferences>(
+          options.preferencesInMemory ? std::nullopt
+                                      : std::optional(options.preferences.value_or(engine::Preferences::defaultFile())))),
       assets_(store_) {
   registerComponents();
   store_.addRoot(options_.content);
@@ -21,6 +23,8 @@ App::App(const AppOptions& options)
   world_.setSystem(&system_);
   world_.setScreenSize(options_.screenSize);
   world_.addSystem(&ui_);
+  world_.setAudio(&audio_);
+  world_.addSystem(&audio_);
 }
 
 void App::start() { world_.loadStage(options_.firstStage); }

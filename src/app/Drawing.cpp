@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "platform/backend/BackendError.h"
+#include "platform/backend/audio/SdlAudioOutput.h"
+#include "platform/backend/draw/SceneDrawing.h"
 #include "platform/backend/headless/HeadlessGraphics.h"
 #include "platform/backend/interface/InterfaceDrawList.h"
 #include "platform/backend/window/WindowBackend.h"
@@ -14,7 +16,9 @@ namespace backend = engine::backend;
 
 struct HeadlessDrawing::Parts {
   std::unique_ptr<backend::HeadlessGraphics> graphics;
+  std::unique_ptr<backend::SceneDrawing> scene;
   std::unique_ptr<backend::InterfaceDrawList> interface;
+  ~Parts() { scene.reset(); }  // its GL objects go while the context is there
 };
 
 HeadlessDrawing::HeadlessDrawing(App& app, std::unique_ptr<Parts> parts) : app_(app), parts_(std::move(parts)) {}
@@ -30,6 +34,8 @@ std::unique_ptr<HeadlessDrawing> HeadlessDrawing::attach(App& app) {
     engine::log(std::string("No drawing: ") + e.what());
     return nullptr;
   }
+  parts->scene = std::make_unique<backend::SceneDrawing>(parts->graphics->renderer());
+  parts->graphics->drawSystem().addSource(*parts->scene);
   parts->interface = std::make_unique<backend::InterfaceDrawList>(parts->graphics->renderer().fonts());
   parts->graphics->drawSystem().addSource(*parts->interface);
   app.ui().setTextMeasurer(&parts->interface->measurer());
@@ -66,13 +72,18 @@ bool runInWindow(App& app, std::string& error) {
     error = e.what();
     return false;
   }
+  backend::SceneDrawing scene(window->renderer());
+  window->drawSystem().addSource(scene);
   backend::InterfaceDrawList interface(window->renderer().fonts());
   window->drawSystem().addSource(interface);
   app.ui().setTextMeasurer(&interface.measurer());
   app.world().addSystem(&window->drawSystem());
   app.world().setSystem(&window->system());
+  backend::SdlAudioOutput speaker;  // opened by the first sound that plays
+  app.audio().useOutput(&speaker);
   app.start();
   window->run(app.world());
+  app.audio().useOutput(nullptr);
   app.ui().setTextMeasurer(nullptr);
   app.world().removeSystem(&window->drawSystem());
   return true;

@@ -2,25 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include "app/Registration.h"
 #include "navigation/LoadData.h"
-#include "navigation/SettingsLoader.h"
-#include "navigation/Undo.h"
 #include "platform/core/World.h"
 #include "platform/io/Log.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "screens/GalleryScene.h"
 
 namespace screenstest {
 
 ScreensApp::ScreensApp(std::string action, std::optional<std::string> data, std::optional<std::string> language,
                        const std::function<void()>& before) {
   engine::Log::instance().setEcho(false);
-  firstLogLine_ = engine::Log::instance().all().size();
-  LoadData::ResetState();
-  SettingsLoader::settings.reset();
-  Assets::Scripts::Undo::stack.clear();
-  screens::GalleryScene::dontSwipe = false;
+  firstLogLine_ = engine::Log::instance().written();
+  guide::resetProcessState();
   if (data) {
     LoadData::action = action;
     LoadData::data = data;
@@ -63,9 +58,6 @@ std::string ScreensApp::picture(std::string_view target) { return at(target).get
 engine::Color ScreensApp::colour(std::string_view target) { return at(target).get<engine::Image>().color; }
 bool ScreensApp::active(std::string_view target) { return at(target).activeInHierarchy(); }
 
-std::vector<std::string> ScreensApp::log() const {
-  const auto& all = engine::Log::instance().all();
-  return {all.begin() + static_cast<std::ptrdiff_t>(std::min(firstLogLine_, all.size())), all.end()};
-}
+std::vector<std::string> ScreensApp::log() const { return engine::Log::instance().since(firstLogLine_); }
 
 }  // namespace screenstest

@@ -4,11 +4,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/check/ModelCheck.h"
+#include "app/check/NameCheck.h"
 #include "app/check/PictureSize.h"
 #include "app/check/ScreenCheck.h"
 #include "documents/DocumentReader.h"
 #include "platform/core/Failure.h"
-#include "platform/io/XmlTree.h"
+#include "platform/io/DataFileError.h"
 
 namespace guide::check {
 
@@ -18,12 +20,6 @@ namespace Entities = Assets::Scripts::Entities;
 namespace {
 
 std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
-
-// Actions that do their work without a stage of their own.
-bool isSpecialAction(std::string_view action) {
-  return action == "back" || action == "none" || action == "audio" || action == "exit" || action == "language" ||
-         action == "url";
-}
 
 std::string extensionList(engine::ResourceKind kind) {
   std::string out;
@@ -38,7 +34,8 @@ std::string normalKey(const fs::path& file) { return file.lexically_normal().gen
 
 }  // namespace
 
-GuideWalk::GuideWalk(CheckContext& context, SettingsFacts settings) : context_(context), settings_(std::move(settings)) {}
+GuideWalk::GuideWalk(CheckContext& context, SettingsFacts settings)
+    : context_(context), settings_(std::move(settings)), names_(context.store()) {}
 
 void GuideWalk::run() {
   findLanguages();
@@ -108,6 +105,11 @@ std::optional<GuideWalk::Found> GuideWalk::resolve(const std::string& language, 
   }
   auto found = findDocument(language, name);
   if (found) {
+    const std::string folder = "data/" + found->language + "/";
+    if (auto wrongCase = names_.foundIgnoringCase(folder + name, engine::ResourceKind::Text, "document " + inQuotes(name), folder)) {
+      error(place, std::move(*wrongCase));
+      return std::nullopt;
+    }
     if (found->language != language) {
       warning(place, "document " + inQuotes(name) + " is missing in " + language + ": the guide falls back to " +
                          found->language + " and stays in " + found->language);
@@ -119,7 +121,8 @@ std::optional<GuideWalk::Found> GuideWalk::resolve(const std::string& language, 
     if (other != language && locateDocument(other, name)) elsewhere += (elsewhere.empty() ? "" : ", ") + other;
   }
   if (elsewhere.empty()) {
-    error(place, "no document " + inQuotes(name) + " in any language");
+    error(place, "no document " + inQuotes(name) + " in any language" +
+                     names_.missingDocument(name, language, settings_.fallbackLanguage));
   } else {
     std::string message = "no document " + inQuotes(name) + " in " + language;
     if (settings_.fallbackLanguage != language) message += " or in the fallback language " + settings_.fallbackLanguage;
@@ -133,14 +136,14 @@ void GuideWalk::enqueue(const std::string& kind, const Found& found) {
   pending_.push_back(Visit{kind, found.language, found.file});
 }
 
-const ParsedDocument& GuideWalk::document(const fs::path& file) {
+const Document& GuideWalk::document(const fs::path& file) {
   const std::string key = normalKey(file);
   auto it = documents_.find(key);
   if (it == documents_.end()) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
-    it = documents_.emplace(key, std::make_unique<ParsedDocument>(std::move(bytes).str())).first;
+    it = documents_.emplace(key, std::make_unique<Document>(std::move(bytes).str())).first;
   }
   return *it->second;
 }
@@ -167,26 +170,35 @@ const StageFacts* GuideWalk::stage(const std::string& name) {
 }
 
 void GuideWalk::check(const Visit& visit) {
-  const ParsedDocument& parsed = document(visit.file);
+  const Document& parsed = document(visit.file);
   const std::string file = context_.displayPath(visit.file);
   reached_.insert(normalKey(visit.file));
-  if (const auto& xmlError = parsed.xmlError()) {
-    context_.report().error(file, xmlError->line, xmlError->column, notWellFormedMessage(*xmlError));
+  if (const auto& xmlError = parsed.error()) {
+    context_.report().error(file, xmlError->line, xmlError->column, engine::xml::describe(*xmlError));
     return;
   }
-  const ScreenUses uses = checkScreen(ScreenDocument{parsed, file, visit.kind, stage(visit.kind)}, context_.report());
+  const ScreenDocument screen{parsed, file, visit.kind, stage(visit.kind), settings_.background};
+  const ScreenUses uses = checkScreen(screen, context_.report());
+  screens_.push_back(ReadScreen{visit.kind, visit.language, documentName(visit.file, visit.language), file, &parsed, uses});
   follow(uses, visit.language, file);
+}
+
+std::string GuideWalk::documentName(const fs::path& file, const std::string& language) const {
+  for (const fs::path& root : context_.store().roots()) {
+    const fs::path relative = file.lexically_normal().lexically_relative((root / "data" / language).lexically_normal());
+    if (!relative.empty() && *relative.begin() != "..") return (relative.parent_path() / relative.stem()).generic_string();
+  }
+  return file.stem().string();
 }
 
 void GuideWalk::follow(const ScreenUses& uses, const std::string& language, const std::string& file) {
   for (const ResourceUse& picture : uses.pictures) {
     checkResource(picture.path, engine::ResourceKind::Picture, "picture", Place{file, picture.at});
   }
-  for (const ResourceUse& model : uses.models) {
-    // A model is a glTF file, or a template that holds one.
-    if (context_.store().exists(model.path, engine::ResourceKind::Template)) continue;
-    checkResource(model.path, engine::ResourceKind::Model, "model", Place{file, model.at});
-  }
+  for (const ResourceUse& model : uses.models)
+    if (checkResource(model.path, engine::ResourceKind::Model, "model", Place{file, model.at}) &&
+        modelsRead_.insert(model.path).second)
+      checkModel(context_, model.path);
   for (const Link& link : uses.links) followLink(link, language, file);
   checkSliderGalleries(uses, language, file);
 }
@@ -206,17 +218,22 @@ void GuideWalk::followLink(const Link& link, const std::string& language, const 
   if (action == "language") {
     if (languages_.count(link.data) == 0) {
       warning(dataPlace, "language " + inQuotes(link.data) + " has no documents: every screen would fall back to " +
-                             settings_.fallbackLanguage);
+                             settings_.fallbackLanguage + names_.unknownLanguage(link.data, languages_));
     }
     return;
   }
-  if (isSpecialAction(action)) return;
+  if (isStagelessAction(action)) return;
 
+  const StageFacts* facts = nullptr;
   if (!context_.assets().hasStage(action)) {
     error(actionPlace, "the action " + inQuotes(action) + " names no stage: there is no stages/" + action +
-                           ".stage in the guide or the app");
+                           ".stage in the guide or the app" + names_.unknownAction(action));
+  } else if (auto wrongCase = names_.foundIgnoringCase("stages/" + action, engine::ResourceKind::Stage,
+                                                       "the stage of the action " + inQuotes(action), "stages/")) {
+    error(actionPlace, std::move(*wrongCase));
+    return;
   } else {
-    stage(action);  // a stage that cannot be read is reported once, at the stage
+    facts = stage(action);  // a stage that cannot be read is reported once, at the stage
   }
   if (Entities::isSceneAction(action)) {
     std::string name = link.data;
@@ -229,6 +246,12 @@ void GuideWalk::followLink(const Link& link, const std::string& language, const 
       name = "main";
     }
     if (auto found = resolve(language, name, dataPlace)) enqueue(action, *found);
+    return;
+  }
+  if (facts != nullptr && facts->loader && !link.data.empty()) {
+    // A stage of its own with a screen loader: the loader reads the document the data names and
+    // builds no screen of it (without data it hands over to the main screen).
+    if (auto found = resolve(language, link.data, dataPlace)) readWithoutKind_.insert(normalKey(found->file));
     return;
   }
   if (action == "video") {
@@ -287,7 +310,11 @@ bool GuideWalk::checkResource(const std::string& path, engine::ResourceKind kind
   const auto file = context_.store().locate(path, kind);
   if (!file) {
     error(place, "no " + std::string(noun) + " " + inQuotes(path) + " in the guide or the app (looked for " +
-                     extensionList(kind) + ")");
+                     extensionList(kind) + ")" + names_.missingResource(path, kind));
+    return false;
+  }
+  if (auto wrongCase = names_.foundIgnoringCase(path, kind, std::string(noun) + " " + inQuotes(path))) {
+    error(place, std::move(*wrongCase));
     return false;
   }
   if (kind == engine::ResourceKind::Picture) pictures_.emplace(normalKey(*file), *file);
@@ -295,7 +322,8 @@ bool GuideWalk::checkResource(const std::string& path, engine::ResourceKind kind
 }
 
 void GuideWalk::checkUnreached() {
-  // Documents that no action opens can still be broken; without a kind only the XML is checked.
+  // Documents that no action opens are never seen; they can still be broken, and without a kind
+  // only the XML is checked.
   std::error_code ec;
   for (const std::string& language : languages_) {
     const fs::path folder = context_.contentDir() / "data" / language;
@@ -305,13 +333,16 @@ void GuideWalk::checkUnreached() {
     }
     for (const fs::path& file : files) {
       if (reached_.count(normalKey(file)) > 0) continue;
-      const ParsedDocument& parsed = document(file);
+      const Document& parsed = document(file);
       const std::string shown = context_.displayPath(file);
-      if (const auto& xmlError = parsed.xmlError()) {
-        context_.report().error(shown, xmlError->line, xmlError->column, notWellFormedMessage(*xmlError));
+      if (const auto& xmlError = parsed.error()) {
+        context_.report().error(shown, xmlError->line, xmlError->column, engine::xml::describe(*xmlError));
       } else if (parsed.root() != nullptr && parsed.root()->name != "scene") {
         context_.report().error(shown, parsed.root()->line, parsed.root()->column,
                                 "root element is " + inQuotes(parsed.root()->name) + ", expected \"scene\"");
+      } else if (parsed.root() != nullptr && readWithoutKind_.count(normalKey(file)) == 0) {
+        context_.report().warning(shown, parsed.root()->line, parsed.root()->column,
+                                  "no screen leads here: no action of the guide opens this document");
       }
     }
   }

@@ -6,6 +6,7 @@
 #include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/Text.h"
 
@@ -43,6 +44,7 @@ LayoutPass::Role LayoutPass::roleOf(const Component& c) {
   else if (dynamic_cast<const LayoutElement*>(&c) != nullptr) role = Role::Element;
   else if (dynamic_cast<const ContentSizeFitter*>(&c) != nullptr) role = Role::Fitter;
   else if (dynamic_cast<const Text*>(&c) != nullptr) role = Role::Text;
+  else if (dynamic_cast<const Image*>(&c) != nullptr) role = Role::Image;
   roles_.emplace_back(type, role);
   return role;
 }
@@ -74,6 +76,7 @@ void LayoutPass::collect(DisplayObject& o, int parent) {
         break;
       }
       case Role::Text: n.text = static_cast<Text*>(p); break;
+      case Role::Image: n.showsPicture = n.showsPicture || static_cast<const Image*>(p)->hasPicture(); break;
       case Role::None: break;
     }
   }
@@ -84,7 +87,10 @@ void LayoutPass::collect(DisplayObject& o, int parent) {
   const bool inGroup = parent >= 0 && nodes_[static_cast<std::size_t>(parent)].group != nullptr && !n.ignored;
   n.measured = inGroup || fitter;
   for (const auto& child : o.children()) collect(*child, index);
-  nodes_[static_cast<std::size_t>(index)].end = static_cast<int>(nodes_.size());
+  Node& whole = nodes_[static_cast<std::size_t>(index)];
+  whole.end = static_cast<int>(nodes_.size());
+  // The subtree is complete: whether it shows a picture is known before any group measures it.
+  if (whole.showsPicture && parent >= 0) nodes_[static_cast<std::size_t>(parent)].showsPicture = true;
   measure(index, 0, element != nullptr ? element->overrides(0) : kNoOverrides);
 }
 
@@ -108,6 +114,7 @@ void LayoutPass::gatherChildren(int node, int axis) {
     // Until the group places, this is the size along the axis as collected; when it places, its
     // own size may have changed, and with it the size of a child stretched along the axis.
     child.currentSize = sizeAlong(c.rect, n.size, a);
+    child.showsPicture = c.showsPicture;
     child.sizes = n.group->childSizes(axis, c.sizes, child.currentSize);
   }
 }

@@ -34,7 +34,7 @@ class LayoutPass {
   void run(World& world, const TextMeasurer& measurer);
 
  private:
-  enum class Role : unsigned char { None, Group, Element, Fitter, Text };
+  enum class Role : unsigned char { None, Group, Element, Fitter, Text, Image };
 
   // Two cache lines: what a group reads of each child whenever it measures or places comes first.
   struct alignas(64) Node {
@@ -42,8 +42,9 @@ class LayoutPass {
     int parent = -1;
     LayoutSizes sizes;      // along the axis of the current step
     bool ignored = false;
-    bool measured = false;  // whether anyone asks for this node's sizes
-    RectTransform rect;     // the working copy
+    bool measured = false;      // whether anyone asks for this node's sizes
+    bool showsPicture = false;  // here or anywhere below
+    RectTransform rect;         // the working copy
     // What the node itself needs once a sweep; widths are measured while collecting.
     Vector2 size{0, 0};
     Vector2 parentSize{0, 0};
