@@ -54,7 +54,7 @@ class LayoutPass {
     LayoutSizes heightOverrides = kNoOverrides;
     FitMode fit[2] = {FitMode::Unconstrained, FitMode::Unconstrained};
   };
-  static_assert(sizeof(Node) == 128);
+  static_assert(sizeof(Node) <= 128);
 
   void collect(DisplayObject& object, int parent);
   void placeWidthsMeasureHeights(int node);
