@@ -6,9 +6,11 @@
 #include "navigation/Drawables.h"
 #include "navigation/HeaderAndFooter.h"
 #include "navigation/LoadData.h"
+#include "navigation/NarrationToggle.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "screens/Building.h"
+#include "screens/Templates.h"
 #include "screens/Dots.h"
 #include "screens/ImageSlider.h"
 
@@ -36,7 +38,7 @@ void buildSlider(const std::vector<Image>& images) {
 }
 
 void addParagraph(const P& p, engine::DisplayObject& parent) {
-  engine::DisplayObject& block = instantiate("Prefabs/paragraph");
+  engine::DisplayObject& block = instantiate(kParagraphTemplate);
   placeUnder(block, parent);
   if (isEmpty(p.Text)) block.child(0).setActive(false);
   else showText(block.child(0), BBCodeHelper::BBCodeToRTF(p.Text));
@@ -66,7 +68,7 @@ void addParagraph(const P& p, engine::DisplayObject& parent) {
 
 void CreateLayout(Assets::Scripts::Entities::Scenes::InfoFinalScene& scene, engine::DisplayObject& parent) {
   navigation::UpdateHeaderAndFooter(scene);
-  ensureSoundHost();
+  navigation::soundHost();  // the narration's host, made ahead of it
   const auto& body = needed(scene.body, "body");
   if (body.Images && !body.Images->Image.empty()) buildSlider(body.Images->Image);
   else engine::World::current().require("Image Slider").setActive(false);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "TestPictures.h"
+#include "platform/backend/pictures/FormatDecoders.h"
 #include "platform/backend/pictures/PictureDecoder.h"
 #include "platform/backend/pictures/RowShrinker.h"
 
@@ -179,16 +180,23 @@ TEST_F(Decoding, EveryKindOfJpegComesOutAsRgb) {
   }
 }
 
-TEST_F(Decoding, APictureCutShortIsRefusedAndSaysSo) {
+// The header check before them refuses most files cut short; the decoders tell them too, each
+// as its library sees the data end, and refuse a picture that is not the size its header gave.
+TEST_F(Decoding, EachDecoderRefusesAPictureCutShortOrOfAnotherSize) {
   const Color grey{0.5f, 0.5f, 0.5f, 1}, white{1, 1, 1, 1};
-  for (const char* file : {"cut.jpg", "cut.png", "cut.webp"}) {
+  using Decoder = std::optional<DecodedPicture> (*)(std::string_view, PixelSize, PixelSize, std::string&);
+  for (const auto& [file, decoder] : {std::pair<const char*, Decoder>{"cut.jpg", decodeJpeg}, {"cut.png", decodePng},
+                                      {"cut.webp", decodeWebp}}) {
     SCOPED_TRACE(file);
     // Noise would compress too well to cut inside the pixels; halves of two colours are enough.
     ASSERT_TRUE(writePicture(folder_.path() / file, 256, 256, grey, &white));
     const std::string whole = bytesOf(file);
     std::string error;
-    EXPECT_FALSE(decodePicture(whole.substr(0, whole.size() * 3 / 4), {64, 64}, error));
-    EXPECT_EQ(error.rfind("is cut short", 0), 0u) << error;
+    ASSERT_TRUE(decoder(whole, {256, 256}, {64, 64}, error)) << error;
+    EXPECT_FALSE(decoder(whole.substr(0, whole.size() * 3 / 4), {256, 256}, {64, 64}, error));
+    EXPECT_EQ(error, kCutShort);
+    EXPECT_FALSE(decoder(whole, {256, 255}, {64, 64}, error));
+    EXPECT_EQ(error, "cannot be decoded: its header declares one size and its picture has another");
   }
 }
 
@@ -200,18 +208,6 @@ TEST_F(Decoding, BrokenBytesAreAnErrorNotACrash) {
     EXPECT_FALSE(decodePicture(bytes, {100, 100}, error));
     EXPECT_FALSE(error.empty());
   }
-}
-
-TEST_F(Decoding, APictureOfTooManyPixelsIsRefusedBeforeItIsDecoded) {
-  // Only a JPEG's frame header: 10000 x 10000, one component, then the scan and the end.
-  const std::string huge("\xFF\xD8"
-                         "\xFF\xC0\x00\x0B\x08\x27\x10\x27\x10\x01\x01\x11\x00"
-                         "\xFF\xDA\x00\x08\x01\x01\x00\x00\x3F\x00"
-                         "\xFF\xD9",
-                         27);
-  std::string error;
-  EXPECT_FALSE(decodePicture(huge, {100, 100}, error));
-  EXPECT_EQ(error, "declares 10000x10000 pixels (100 megapixels); pictures of more than 67 megapixels are not shown");
 }
 
 }  // namespace

@@ -76,12 +76,12 @@ unsigned reductionFor(PixelSize source, PixelSize result) {
 
 }  // namespace
 
-std::optional<DecodedPicture> decodeJpeg(std::string_view bytes, PixelSize limit, std::string& error) {
+std::optional<DecodedPicture> decodeJpeg(std::string_view bytes, PixelSize declared, PixelSize limit, std::string& error) {
   Jpeg jpeg;
   jpeg_decompress_struct& info = jpeg.info;
   auto failed = [&] {
     if (jpeg.trap.cutShort || jpeg.trap.message[0] == 0)
-      error = "is cut short: the file ends before its picture does";
+      error = kCutShort;
     else
       error = std::string("cannot be decoded: ") + jpeg.trap.message;
     return std::nullopt;
@@ -96,10 +96,7 @@ std::optional<DecodedPicture> decodeJpeg(std::string_view bytes, PixelSize limit
 
   DecodedPicture out;
   out.source = {static_cast<int>(info.image_width), static_cast<int>(info.image_height)};
-  if (auto refusal = sizeRefusal(out.source)) {
-    error = std::move(*refusal);
-    return std::nullopt;
-  }
+  if (!sizeAsDeclared(declared, out.source, error)) return std::nullopt;
   out.size = fitWithin(out.source, limit);
   const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
   info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;

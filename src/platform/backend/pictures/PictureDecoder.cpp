@@ -1,23 +1,24 @@
 #include "platform/backend/pictures/PictureDecoder.h"
 
 #include "platform/backend/pictures/FormatDecoders.h"
+#include "platform/backend/pictures/PictureHeader.h"
 
 namespace engine::backend {
 
-std::optional<std::string> sizeRefusal(PixelSize source) {
-  const std::string size = std::to_string(source.width) + "x" + std::to_string(source.height);
-  if (source.width <= 0 || source.height <= 0) return "declares a size of " + size + " pixels";
-  const std::uint64_t pixels = std::uint64_t(source.width) * std::uint64_t(source.height);
-  if (pixels > kMostPicturePixels)
-    return "declares " + size + " pixels (" + std::to_string(pixels / 1000000) + " megapixels); pictures of more than " +
-           std::to_string(kMostPicturePixels / 1000000) + " megapixels are not shown";
-  return std::nullopt;
-}
-
 std::optional<DecodedPicture> decodePicture(std::string_view bytes, PixelSize limit, std::string& error) {
-  if (bytes.starts_with("\xFF\xD8")) return decodeJpeg(bytes, limit, error);
-  if (bytes.starts_with(std::string_view("\x89PNG\r\n\x1A\n", 8))) return decodePng(bytes, limit, error);
-  if (bytes.size() >= 12 && bytes.starts_with("RIFF") && bytes.substr(8, 4) == "WEBP") return decodeWebp(bytes, limit, error);
+  // Before any buffer is made: a header can claim any size, and a decoder would believe it.
+  const std::optional<PictureHeader> header = readPictureHeader(bytes);
+  if (auto refusal = pictureRefusal(header)) {
+    error = std::move(*refusal);
+    return std::nullopt;
+  }
+  // Both sides are within the pixel limit, so they fit.
+  const PixelSize declared{static_cast<int>(header->width), static_cast<int>(header->height)};
+  switch (header->format) {
+    case PictureFormat::Jpeg: return decodeJpeg(bytes, declared, limit, error);
+    case PictureFormat::Png: return decodePng(bytes, declared, limit, error);
+    case PictureFormat::Webp: return decodeWebp(bytes, declared, limit, error);
+  }
   error = "is not a PNG, JPEG or WebP picture";
   return std::nullopt;
 }

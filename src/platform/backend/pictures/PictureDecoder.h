@@ -17,15 +17,9 @@ struct DecodedPicture {
   std::size_t bytes() const { return rgba.size(); }
 };
 
-// More pixels than this are never decoded: 256 MB as RGBA, far beyond what any screen shows.
-inline constexpr std::uint64_t kMostPicturePixels = std::uint64_t{8192} * 8192;
-
-// Why a picture of this size in its file is not decoded, or none when it may be.
-std::optional<std::string> sizeRefusal(PixelSize source);
-
 // Decodes PNG, JPEG or WebP bytes at the size that fits the limit, each result pixel the average
 // of the source pixels it covers; a large picture never exists at its full size on the way.
-// Safe to call from any thread. On failure returns none and says why in error, as a phrase to
+// What pictureRefusal() refuses is not decoded. Safe to call from any thread. On failure returns none and says why in error, as a phrase to
 // follow the file's name ("is cut short: ...").
 std::optional<DecodedPicture> decodePicture(std::string_view bytes, PixelSize limit, std::string& error);
 

@@ -71,15 +71,14 @@ void premultiplyRow(std::uint8_t* rgba, int pixels) {
 
 }  // namespace
 
-std::optional<DecodedPicture> decodePng(std::string_view bytes, PixelSize limit, std::string& error) {
+std::optional<DecodedPicture> decodePng(std::string_view bytes, PixelSize declared, PixelSize limit, std::string& error) {
   Png p(bytes);
   if (p.info == nullptr) {
     error = "cannot be decoded: out of memory";
     return std::nullopt;
   }
   auto failed = [&] {
-    error = p.reader.cutShort ? std::string("is cut short: the file ends before its picture does")
-                              : std::string("cannot be decoded: ") + p.trap.message;
+    error = p.reader.cutShort ? std::string(kCutShort) : std::string("cannot be decoded: ") + p.trap.message;
     return std::nullopt;
   };
   png_uint_32 width = 0, height = 0;
@@ -93,10 +92,7 @@ std::optional<DecodedPicture> decodePng(std::string_view bytes, PixelSize limit,
 
   DecodedPicture out;
   out.source = {static_cast<int>(width), static_cast<int>(height)};
-  if (auto refusal = sizeRefusal(out.source)) {
-    error = std::move(*refusal);
-    return std::nullopt;
-  }
+  if (!sizeAsDeclared(declared, out.source, error)) return std::nullopt;
   out.size = fitWithin(out.source, limit);
   int passes = 1;
   std::size_t rowBytes = 0;

@@ -9,7 +9,7 @@ namespace {
 
 std::string reasonFor(VP8StatusCode status) {
   switch (status) {
-    case VP8_STATUS_NOT_ENOUGH_DATA: return "is cut short: the file ends before its picture does";
+    case VP8_STATUS_NOT_ENOUGH_DATA: return kCutShort;
     case VP8_STATUS_OUT_OF_MEMORY: return "cannot be decoded: out of memory";
     case VP8_STATUS_UNSUPPORTED_FEATURE: return "cannot be decoded: it uses a WebP feature that is not read";
     default: return "cannot be decoded: its WebP data is damaged";
@@ -18,7 +18,7 @@ std::string reasonFor(VP8StatusCode status) {
 
 }  // namespace
 
-std::optional<DecodedPicture> decodeWebp(std::string_view bytes, PixelSize limit, std::string& error) {
+std::optional<DecodedPicture> decodeWebp(std::string_view bytes, PixelSize declared, PixelSize limit, std::string& error) {
   const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
   WebPDecoderConfig config;
   if (WebPInitDecoderConfig(&config) == 0) {
@@ -35,10 +35,7 @@ std::optional<DecodedPicture> decodeWebp(std::string_view bytes, PixelSize limit
   }
   DecodedPicture out;
   out.source = {config.input.width, config.input.height};
-  if (auto refusal = sizeRefusal(out.source)) {
-    error = std::move(*refusal);
-    return std::nullopt;
-  }
+  if (!sizeAsDeclared(declared, out.source, error)) return std::nullopt;
   out.size = fitWithin(out.source, limit);
   const auto stride = static_cast<std::size_t>(out.size.width) * 4;
   out.rgba.assign(stride * static_cast<std::size_t>(out.size.height), 0);
