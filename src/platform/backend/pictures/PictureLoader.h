@@ -39,7 +39,7 @@ class PictureLoader {
   // half the time, while the memory of pictures in flight stays small.
   static constexpr unsigned kMostWorkers = 2;
 
-  // The store is read from the worker thread; its roots must not change while the loader lives.
+  // The store is read from the worker threads; its roots must not change while the loader lives.
   PictureLoader(const ResourceStore& store, Mode mode);
   PictureLoader(const PictureLoader&) = delete;
   PictureLoader& operator=(const PictureLoader&) = delete;
