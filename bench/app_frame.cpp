@@ -52,9 +52,10 @@ void steadyFrame(benchmark::State& state, const char* action, const char* data) 
   options.preferences = extra.root / "preferences";
   guide::App app(options);
   app.store().addRoot(extra.root);  // after the content and the app's own: only the long list
-  auto drawing = guide::HeadlessDrawing::attach(app);
+  std::string why;
+  auto drawing = guide::Drawing::attach(app, "headless", why);
   if (!drawing) {
-    state.SkipWithError("no GL context");
+    state.SkipWithError(why.c_str());
     return;
   }
   app.preferences().set("language", "en");

@@ -15,6 +15,7 @@
 #include "app/check/CheckCommand.h"
 #include "documents/cli/MarkupCommand.h"
 #include "documents/cli/ReadCommand.h"
+#include "platform/io/Log.h"
 
 namespace {
 
@@ -30,7 +31,9 @@ int drive(const std::vector<std::string>& args) {
   auto parsed = guide::parseRunArguments(args);
   if (parsed.positional.size() > 1) throw std::runtime_error("drive takes at most one script");
   guide::App app(parsed.app);
-  auto drawing = guide::HeadlessDrawing::attach(app);
+  std::string why;
+  auto drawing = guide::Drawing::attach(app, "headless", why);
+  if (!drawing) engine::log("No drawing: " + why);
   guide::Driver driver(app, std::cout, [&](const std::string& file, std::string& error) {
     if (!drawing) {
       error = "no GL context could be made here";
@@ -62,7 +65,10 @@ int run(const std::vector<std::string>& args) {
   auto parsed = guide::parseRunArguments(args);
   guide::App app(parsed.app);
   std::string why;
-  if (guide::runInWindow(app, why)) return 0;
+  if (auto window = guide::Drawing::attach(app, "window", why)) {
+    window->run();
+    return 0;
+  }
   // Without a display the guide can still be looked at: as a contact sheet of every screen.
   const auto out = std::filesystem::current_path() / "guide-shots";
   std::cerr << "guide run: no window can be opened here (" << why << "); writing every screen to "

@@ -1,8 +1,8 @@
-#include "platform/backend/draw/DrawList.h"
+#include "platform/draw/Corners.h"
 
 #include <algorithm>
 
-namespace engine::backend {
+namespace engine {
 
 Corners cornersOf(const Rect& r) {
   return {r.min, Vector2(r.max.x, r.min.y), r.max, Vector2(r.min.x, r.max.y)};
@@ -23,4 +23,4 @@ Rect boundsOf(const Corners& c) {
   return r;
 }
 
-}  // namespace engine::backend
+}  // namespace engine
