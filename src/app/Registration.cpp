@@ -1,6 +1,8 @@
 #include "app/Registration.h"
 
-#include "navigation/BackKey.h"
+#include "navigation/Exit.h"
+#include "navigation/PhysicalBack.h"
+#include "navigation/exit2.h"
 #include "navigation/LoadData.h"
 #include "navigation/SettingsLoader.h"
 #include "navigation/DontDestroy.h"
@@ -9,7 +11,8 @@
 #include "platform/ui/UiComponents.h"
 #include "screens/Registration.h"
 #include "services/Noty.h"
-#include "services/shortcuts/Shortcuts.h"
+#include "services/Registration.h"
+#include "shortcuts/Registration.h"
 
 namespace guide {
 
@@ -27,7 +30,8 @@ void registerComponents() {
   r.define<exit2>().operation("doExitGame", &exit2::doExitGame);
   r.define<DontDestroy>();
   r.define<Noty>().operation("CloseWindow", &Noty::CloseWindow);
-  registerShortcuts();
+  services::registerServices();
+  shortcuts::registerShortcuts();
   screens::registerScreens();
 }
 

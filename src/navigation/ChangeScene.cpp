@@ -1,11 +1,13 @@
+// The action dispatcher: LoadData::ChangeScene and the actions that need no stage of their own.
 #include <algorithm>
 #include <array>
 #include <string_view>
 
+#include "navigation/BackStep.h"
 #include "navigation/DontDestroy.h"
-#include "navigation/Drawables.h"
+#include "navigation/GalleryPosition.h"
 #include "navigation/LoadData.h"
-#include "platform/media/AudioSource.h"
+#include "navigation/NarrationToggle.h"
 #include "navigation/Undo.h"
 #include "platform/core/World.h"
 #include "platform/io/Log.h"
@@ -16,6 +18,12 @@
 namespace {
 
 bool empty(const std::optional<std::string>& s) { return !s || s->empty(); }
+
+void changeLanguage() {
+  engine::World::current().preferences().set("language", LoadData::data.value_or(""));
+  LoadData::language = LoadData::data;
+  LoadData::ChangeScene("back", "", {});
+}
 
 }  // namespace
 
@@ -41,7 +49,7 @@ void LoadData::ChangeScene(const std::optional<std::string>& _action, const std:
   action = _action;
   engine::World& world = engine::World::current();
   const std::string& a = *action;
-  if (a == "back") return BackStep();
+  if (a == "back") return navigation::backStep();
   if (a == "none") return engine::log("None!");
   if (a == "exit") return;
   if (a == "audio") {
@@ -55,91 +63,17 @@ void LoadData::ChangeScene(const std::optional<std::string>& _action, const std:
           data = d;
         }
       } restore{previousAction, previousData};
-      ToggleNarration(caller);
+      navigation::toggleNarration(caller);
     }
     if (engine::DisplayObject* sound = world.find("Sound"); sound != nullptr && sound->tryGet<DontDestroy>() == nullptr)
       sound->add<DontDestroy>();
     return;
   }
-  if (a == "gallery") GalleryPosition(caller);
-  if (a == "language") return ChangeLanguage();
+  if (a == "gallery") navigation::galleryPosition(caller);
+  if (a == "language") return changeLanguage();
   if (a == "url") {
     world.system().openUrl(data.value_or(""));
     return;
   }
   world.loadStage(a);
-}
-
-void LoadData::ToggleNarration(engine::ObjectRef caller) {
-  engine::World& world = engine::World::current();
-  engine::AudioSource* source = world.findFirst<engine::AudioSource>();
-  if (source == nullptr) {
-    world.createRoot("Sound");
-    source = &world.require("Sound").add<engine::AudioSource>();
-  }
-  auto clip = engine::loadAudioClip(world.store(), data.value_or(""));
-  // A path that names no clip starts nothing, but the bar is made all the same.
-  if (!clip) engine::log("No sound clip '" + data.value_or("") + "'");
-  const bool sameClip = source->clip && clip && source->clip->path == clip->path;
-  const bool stop = (source->isPlaying() && sameClip) || (!source->isPlaying() && source->time() != 0 && audioControl);
-  if (stop) {
-    source->Stop();
-    if (engine::DisplayObject* bar = audioControl.get()) {
-      bar->setActive(false);
-      world.destroy(*bar);
-    }
-    if (caller) navigation::showPicture(caller->child(0), "ui/Audio");
-    return;
-  }
-  if (engine::DisplayObject* bar = audioControl.get()) world.destroy(*bar);
-  MakeNarrationBar();
-  source->setTime(0);
-  source->clip = clip;
-  source->Play();
-  if (caller) navigation::showPicture(caller->child(0), "ui/AudioStop");
-}
-
-void LoadData::MakeNarrationBar() {
-  engine::World& world = engine::World::current();
-  engine::DisplayObject& bar = world.instantiate("Prefabs/AudioControl");
-  audioControl = bar.ref();
-  bar.setParent(&world.require("body"));
-  bar.setLocalScale({1, 1, 1});
-}
-
-void LoadData::RecreateNarrationBar() {
-  engine::World& world = engine::World::current();
-  if (const engine::AudioSource* source = world.findFirst<engine::AudioSource>(); source != nullptr && source->isPlaying())
-    MakeNarrationBar();
-}
-
-void LoadData::BackStep() {
-  // The guard releases the lock also when a step fails; the failure goes on to the caller.
-  std::lock_guard lock(syncObj);
-  engine::log("Back!");
-  const Assets::Scripts::UndoItem entry = Assets::Scripts::Undo::Back();
-  data = entry.data;
-  action = entry.action;
-  lastSliderPosition = entry.lastSliderPosition;
-  engine::World& world = engine::World::current();
-  world.loadStage(action.value_or(""));
-  // The load has not happened yet: this is the stage being left. Narration plays on only when
-  // leaving the gallery or the model viewer.
-  const std::string& leaving = world.activeStage();
-  if (leaving != "gallery" && leaving != "model")
-    if (engine::DisplayObject* sound = world.find("Sound")) world.destroy(*sound);
-}
-
-void LoadData::ChangeLanguage() {
-  engine::World::current().preferences().set("language", data.value_or(""));
-  language = data;
-  ChangeScene("back", "", {});
-}
-
-void LoadData::EnablePhysicalBack() {
-  if (engine::World::current().input().backKeyDown()) ChangeScene("back", "", {});
-}
-
-void LoadData::tick() {
-  if (action != "main") EnablePhysicalBack();
 }

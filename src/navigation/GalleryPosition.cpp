@@ -1,5 +1,9 @@
+#include "navigation/GalleryPosition.h"
+
 #include "navigation/LoadData.h"
+#include "platform/core/DisplayObject.h"
 #include "platform/core/World.h"
+#include "platform/ui/PagingScrollView.h"
 
 namespace navigation {
 
@@ -10,14 +14,19 @@ std::optional<int> cellIndex(int a, int n) {
   return r < 0 ? r + n : r;
 }
 
-}  // namespace navigation
+std::pair<int, int> sliderCells(engine::DisplayObject& slider) {
+  const auto& view = slider.get<engine::PagingScrollView>();
+  return {view.actualIndex(), view.LayoutElementCount()};
+}
 
-void LoadData::GalleryPosition(engine::ObjectRef caller) {
+void galleryPosition(engine::ObjectRef caller) {
   engine::World& world = engine::World::current();
   engine::DisplayObject* slider = world.find("Image Slider");
   if (slider == nullptr || !caller) return;
   const std::string& name = caller->name();
   if (name.find("Dot") == std::string::npos && name.find("Slider Element") == std::string::npos) return;
-  const auto [actual, count] = SliderCells(*slider);
-  if (auto index = navigation::cellIndex(actual, count)) imageIndex = *index;
+  const auto [actual, count] = sliderCells(*slider);
+  if (auto index = cellIndex(actual, count)) LoadData::imageIndex = *index;
 }
+
+}  // namespace navigation

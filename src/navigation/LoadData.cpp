@@ -1,5 +1,7 @@
 #include "navigation/LoadData.h"
 
+#include "platform/core/World.h"
+
 std::optional<std::string> LoadData::action;
 std::optional<std::string> LoadData::data;
 std::optional<std::string> LoadData::language;
@@ -21,4 +23,12 @@ void LoadData::ResetState() {
   lastSliderPosition = 0;
   audioControl.reset();
   errorMessage.reset();
+}
+
+void LoadData::EnablePhysicalBack() {
+  if (engine::World::current().input().backKeyDown()) ChangeScene("back", "", {});
+}
+
+void LoadData::tick() {
+  if (action != "main") EnablePhysicalBack();
 }

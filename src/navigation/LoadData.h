@@ -2,7 +2,6 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <utility>
 
 #include "platform/core/Component.h"
 #include "platform/core/Weak.h"
@@ -41,13 +40,4 @@ class LoadData : public engine::Component {
   // Puts the navigation state back as a fresh process has it.
   static void ResetState();
 
- private:
-  static void BackStep();
-  static void ToggleNarration(engine::ObjectRef caller);
-  static void GalleryPosition(engine::ObjectRef caller);
-  // actualIndex and the number of cells of the paging view on the slider object.
-  static std::pair<int, int> SliderCells(engine::DisplayObject& slider);
-  static void MakeNarrationBar();
-  static void RecreateNarrationBar();
-  static void ChangeLanguage();
 };

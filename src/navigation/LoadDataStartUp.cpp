@@ -2,6 +2,7 @@
 // screen left behind (narration bar, scroll position, pending message).
 #include "documents/DocumentReader.h"
 #include "navigation/LoadData.h"
+#include "navigation/NarrationToggle.h"
 #include "navigation/ScreenKinds.h"
 #include "navigation/SettingsLoader.h"
 #include "navigation/Undo.h"
@@ -9,7 +10,7 @@
 #include "platform/io/Log.h"
 #include "platform/io/Preferences.h"
 #include "platform/io/ResourceStore.h"
-#include "services/MarkerDBHash.h"
+#include "services/GoogleDirections.h"
 #include "services/Noty.h"
 
 namespace {
@@ -59,7 +60,7 @@ void LoadData::setUp() {
     engine::log("Default hit in START()");
   }
   // 7. Narration bar, when a narration plays.
-  RecreateNarrationBar();
+  navigation::recreateNarrationBar();
   // 8. Scroll position of "slider", when there is one with a rectangle.
   if (engine::DisplayObject* slider = w.find("slider"); slider != nullptr && slider->hasRect()) {
     slider->rect().anchoredPosition.y = lastSliderPosition;

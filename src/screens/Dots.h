@@ -31,9 +31,3 @@ class DotsCheckScript : public engine::Component {
   engine::Weak<engine::PagingScrollView> sss;
   int lastIndex = 0;
 };
-
-// Marks a dot; it has no state and no behaviour.
-class DotsUpdateBehaviour : public engine::Component {
- public:
-  static constexpr const char* kTypeName = "DotsUpdateBehaviour";
-};

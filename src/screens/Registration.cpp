@@ -6,6 +6,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "screens/Building.h"
 #include "screens/Dots.h"
+#include "screens/DotsUpdateBehaviour.h"
 #include "screens/GalleryScene.h"
 #include "screens/ImageDrag.h"
 #include "screens/InfoAltScreen.h"

@@ -1,8 +1,11 @@
 #include "services/MarkerDBHash.h"
 
+#include <algorithm>
+
 std::optional<std::vector<std::shared_ptr<MarkerDBHash::Properties>>> MarkerDBHash::globalProps;
-std::optional<std::string> GoogleDirections::startAddress;
-std::optional<std::string> GoogleDirections::endAddress;
-glm::vec2 GoogleDirections::startCoordinates{0, 0};
-glm::vec2 GoogleDirections::endCoordinates{0, 0};
-bool GoogleDirections::dontSearchRoute = false;
+
+void MarkerDBHash::Set(std::shared_ptr<Properties> props) {
+  if (!globalProps) globalProps.emplace();
+  if (std::find(globalProps->begin(), globalProps->end(), props) == globalProps->end())
+    globalProps->push_back(std::move(props));
+}

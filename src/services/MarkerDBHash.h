@@ -6,22 +6,12 @@
 #include <string>
 #include <vector>
 
-#include <glm/vec2.hpp>
-
 // Map marker properties shared between screens; every action clears them.
 class MarkerDBHash {
  public:
   using Properties = std::map<std::string, std::any>;
   // A set of property dictionaries compared by identity; none until first used.
   static std::optional<std::vector<std::shared_ptr<Properties>>> globalProps;
-};
-
-// The directions destination; the screen loader resets it after most builds.
-class GoogleDirections {
- public:
-  static std::optional<std::string> startAddress;
-  static std::optional<std::string> endAddress;
-  static glm::vec2 startCoordinates;
-  static glm::vec2 endCoordinates;
-  static bool dontSearchRoute;
+  // Adds the dictionary to the set, made empty first when absent; one already there stays once.
+  static void Set(std::shared_ptr<Properties> props);
 };

@@ -38,6 +38,7 @@ ICONS = {
     "icons/Gallery": "gallery",
     "icons/Info": "info",
     "icons/Model": "cube",
+    "icons/Timeline": "timeline",
 }
 
 

@@ -10,4 +10,5 @@ py=/usr/bin/python3
 "$py" "$here/build_model.py"
 "$py" "$here/write_documents.py"
 "$py" "$here/make_sounds.py"
+"$py" "$here/make_click.py"
 "$py" "$here/validate.py"

@@ -144,6 +144,14 @@ def cube(d, S, c):
     d.line([(S * 0.5, S * 0.5), (S * 0.5, S * 0.88)], fill=c, width=w)
 
 
+def timeline(d, S, c):
+    """Years on a line, the middle one enlarged above a marker: the snapping row of years."""
+    d.line([(S * 0.04, S * 0.4), (S * 0.96, S * 0.4)], fill=c, width=_w(S, 0.08))
+    for x, r in ((0.17, 0.11), (0.5, 0.2), (0.83, 0.11)):
+        d.ellipse([S * (x - r), S * (0.4 - r), S * (x + r), S * (0.4 + r)], fill=c)
+    d.polygon([(S * 0.5, S * 0.68), (S * 0.34, S * 0.92), (S * 0.66, S * 0.92)], fill=c)
+
+
 # Tile glyphs: larger motifs of the town's sights.
 
 
@@ -287,7 +295,7 @@ def sights(d, S, c):
 GLYPHS = {
     "audio": audio, "audio-stop": audio_stop, "info": info, "play": play, "pause": pause, "loading": loading,
     "list-arrow": list_arrow, "minus": minus, "plus": plus, "reset": reset, "back": back, "home": home,
-    "language": language, "map": map_, "video": video, "gallery": gallery, "cube": cube, "bridge": bridge,
+    "language": language, "map": map_, "video": video, "gallery": gallery, "cube": cube, "timeline": timeline, "bridge": bridge,
     "fortress": fortress, "church": church, "clock": clock, "market": market, "museum": museum, "park": park,
     "river": river, "festival": festival, "food": food, "people": people, "history": history, "walks": walks,
     "sights": sights,

@@ -22,6 +22,9 @@ TOWN_VIDEO = ("icons/Video", "video", "Clips/town-intro")
 # Web videos are recognised by "http://" in the address.
 FESTIVAL_VIDEO = ("icons/Video", "video", "http://example.org/lipograd/linden-days.mp4")
 MODEL = ("icons/Model", "model", "clock-tower-3d")
+# The guide's own stage content/stages/timeline.stage shows the town's years; its loader only
+# needs the document to exist.
+TIMELINE = ("icons/Timeline", "timeline", "history")
 
 # The gallery and model screens find their buttons by picture name; the action
 # only has to be non-empty, since an empty one would hide the slot.
@@ -165,7 +168,7 @@ INFO = {
 
 INFO_ALT = {
     "history": (ALL, ["museum-old-map", "people-radoje", "fortress-walls", "people-djordje", "people-milos", None],
-                [narration("history"), TOWN_VIDEO]),
+                [narration("history"), TOWN_VIDEO, TIMELINE]),
     "cuisine": (ALL, ["people-ana", "food-trout", "food-gibanica", "food-kajmak", "food-honey", "food-cherry-pie",
                       "food-ajvar"], [narration("cuisine")]),
 }

@@ -458,6 +458,10 @@ def main(argv):
                 rep.error(where, f"url {data!r} is not a web address")
         elif action == "":
             rep.error(where, "empty action")
+        elif store.find("stages/" + action, (".stage",)):
+            # A stage of its own (such as "timeline"): its loader reads the document, builds no screen.
+            if resolve(lang, data) is None:
+                rep.error(where, f"{action} {data!r}: no such document in {lang} or {default_lang}")
         else:
             rep.error(where, f"action {action!r} opens no screen of this guide")
 

@@ -6,12 +6,15 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/DisplayObject.h"
+#include "platform/core/RectRef.h"
 #include "platform/core/Signal.h"
 #include "platform/core/TypeName.h"
 #include "platform/core/Value.h"
+#include "platform/io/ResourceStore.h"
 
 namespace engine {
 
@@ -26,6 +29,22 @@ struct ComponentType {
     // Returns false when the text is not of the field's form.
     std::function<bool(Component&, std::string_view)> setText;
     std::function<void(Component&, DisplayObject*)> setReference;
+
+    // What an object named by a reference must have: a component of this registered type, or a
+    // rectangle.
+    std::string requiredComponent;
+    bool requiresRect = false;
+    // A list of references: object paths separated by ';', at least minCount of them.
+    bool isReferenceList = false;
+    std::size_t minCount = 0;
+    std::function<void(Component&, const std::vector<DisplayObject*>&)> setReferences;
+    // A resource of the store by its path, loaded when the object is built. setResource returns
+    // false when the store has no such resource (the field is left empty then).
+    std::optional<ResourceKind> resourceKind;
+    std::function<bool(Component&, const ResourceStore&, std::string_view)> setResource;
+    // Said when a text of the field's form breaks its condition ("other than 0"); empty: none.
+    std::string condition;
+    bool required = false;  // a stage that gives the component must give the field
   };
   struct Operation {
     std::string argumentType;  // empty: no argument
@@ -47,6 +66,21 @@ struct ComponentType {
 
 template <class T>
 class ComponentTypeBuilder;
+
+template <class F>
+struct IsComponentRef : std::false_type {};
+template <class C>
+  requires std::is_base_of_v<Component, C>
+struct IsComponentRef<Weak<C>> : std::true_type {
+  using Type = C;
+};
+template <class F>
+struct IsComponentList : std::false_type {};
+template <class C>
+  requires std::is_base_of_v<Component, C>
+struct IsComponentList<std::vector<Weak<C>>> : std::true_type {
+  using Type = C;
+};
 
 class ComponentRegistry {
  public:
@@ -74,6 +108,27 @@ class ComponentTypeBuilder {
       f.typeName = "object";
       f.isReference = true;
       f.setReference = [member](Component& c, DisplayObject* o) { static_cast<T&>(c).*member = ObjectRef(o); };
+    } else if constexpr (std::is_same_v<F, RectRef>) {
+      f.typeName = "rectangle";
+      f.isReference = true;
+      f.requiresRect = true;
+      f.setReference = [member](Component& c, DisplayObject* o) { static_cast<T&>(c).*member = RectRef(o); };
+    } else if constexpr (IsComponentRef<F>::value) {
+      using C = typename IsComponentRef<F>::Type;
+      f.typeName = typeNameOf<C>();
+      f.isReference = true;
+      f.requiredComponent = typeNameOf<C>();
+      f.setReference = [member](Component& c, DisplayObject* o) { static_cast<T&>(c).*member = componentOn<C>(o); };
+    } else if constexpr (IsComponentList<F>::value) {
+      using C = typename IsComponentList<F>::Type;
+      f.typeName = "list of " + typeNameOf<C>();
+      f.isReferenceList = true;
+      f.requiredComponent = typeNameOf<C>();
+      f.setReferences = [member](Component& c, const std::vector<DisplayObject*>& objects) {
+        F list;
+        for (DisplayObject* o : objects) list.push_back(componentOn<C>(o));
+        static_cast<T&>(c).*member = std::move(list);
+      };
     } else {
       f.typeName = std::string(ValueTraits<F>::name);
       f.check = [](std::string_view text) { return ValueTraits<F>::parse(text).has_value(); };
@@ -85,6 +140,56 @@ class ComponentTypeBuilder {
       };
     }
     type_.fields[name] = std::move(f);
+    last_ = name;
+    return *this;
+  }
+
+  // A field of a plain form whose value must also pass accepts; condition says what it asks
+  // ("other than 0"). The component's own code should test its value with the same function.
+  template <class F>
+  ComponentTypeBuilder& field(const std::string& name, F T::*member, bool (*accepts)(F), std::string condition) {
+    field(name, member);
+    ComponentType::Field& f = type_.fields[name];
+    f.condition = std::move(condition);
+    f.check = [accepts](std::string_view text) {
+      auto v = ValueTraits<F>::parse(text);
+      return v.has_value() && accepts(*v);
+    };
+    f.setText = [member, accepts](Component& c, std::string_view text) {
+      auto v = ValueTraits<F>::parse(text);
+      if (!v || !accepts(*v)) return false;
+      static_cast<T&>(c).*member = *v;
+      return true;
+    };
+    return *this;
+  }
+
+  // A resource of the store, given by its path; load gives none for a missing one.
+  template <class F>
+  ComponentTypeBuilder& resource(const std::string& name, F T::*member, ResourceKind kind,
+                                 F (*load)(const ResourceStore&, std::string_view)) {
+    ComponentType::Field f;
+    f.typeName = std::string(kindName(kind));
+    f.resourceKind = kind;
+    f.setResource = [member, load](Component& c, const ResourceStore& store, std::string_view path) {
+      F value = load(store, path);
+      const bool found = static_cast<bool>(value);
+      static_cast<T&>(c).*member = std::move(value);
+      return found;
+    };
+    type_.fields[name] = std::move(f);
+    last_ = name;
+    return *this;
+  }
+
+  // The field defined last must be given wherever the component is.
+  ComponentTypeBuilder& required() {
+    type_.fields.at(last_).required = true;
+    return *this;
+  }
+  // The list field defined last needs at least count objects.
+  ComponentTypeBuilder& atLeast(std::size_t count) {
+    type_.fields.at(last_).minCount = count;
     return *this;
   }
 
@@ -134,7 +239,13 @@ class ComponentTypeBuilder {
   }
 
  private:
+  template <class C>
+  static Weak<C> componentOn(DisplayObject* o) {
+    return o != nullptr ? Weak<C>(o->tryGet<C>()) : Weak<C>();
+  }
+
   ComponentType& type_;
+  std::string last_;
 };
 
 template <class T>

@@ -1,10 +1,12 @@
 #include "platform/io/StageFile.h"
 
+#include <algorithm>
 #include <functional>
 #include <unordered_map>
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
+#include "platform/io/Log.h"
 #include "platform/io/XmlTree.h"
 
 namespace engine {
@@ -51,6 +53,21 @@ constexpr AnchorPreset kAnchorPresets[] = {
     {"top-left", {0, 1}, {0, 1}},  {"top-right", {1, 1}, {1, 1}}, {"bottom-left", {0, 0}, {0, 0}},
     {"bottom-right", {1, 0}, {1, 0}},
 };
+
+// The paths of a list field: separated by ';', blanks around each trimmed.
+std::vector<std::string> splitPaths(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t\r\n";
+  std::vector<std::string> out;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find(';', start);
+    std::string_view item = text.substr(start, end == std::string_view::npos ? end : end - start);
+    const std::size_t first = item.find_first_not_of(kBlanks);
+    out.emplace_back(first == std::string_view::npos ? std::string_view()
+                                                     : item.substr(first, item.find_last_not_of(kBlanks) - first + 1));
+    if (end == std::string_view::npos) return out;
+    start = end + 1;
+  }
+}
 
 class Parser {
  public:
@@ -169,6 +186,7 @@ class Parser {
     ComponentSpec c;
     c.type = e.name;
     c.line = e.line;
+    c.column = e.column;
     for (const auto& [key, value] : e.attributes) {
       if (key == "setUpOrder") {
         c.setUpOrder = parsed<int>(e, key, value);
@@ -176,13 +194,34 @@ class Parser {
       }
       auto f = type->fields.find(key);
       if (f == type->fields.end()) fail(e, e.name + " has no field '" + key + "'");
-      if (f->second.isReference) {
+      const ComponentType::Field& field = f->second;
+      const std::string what = "field '" + key + "' of " + e.name;
+      if (field.isReference) {
         c.references.emplace_back(key, value);
+      } else if (field.isReferenceList) {
+        std::vector<std::string> paths = splitPaths(value);
+        if (std::any_of(paths.begin(), paths.end(), [](const std::string& p) { return p.empty(); }))
+          fail(e, what + " is a list of object paths separated by ';', not '" + value + "'");
+        if (paths.size() < field.minCount)
+          fail(e, what + " needs at least " + std::to_string(field.minCount) + " objects, not " +
+                      std::to_string(paths.size()));
+        c.referenceLists.emplace_back(key, std::move(paths));
+      } else if (field.resourceKind) {
+        if (!ResourceStore::isSafePath(value))
+          fail(e, what + " must be a " + field.typeName + " path inside the resource store, not '" + value + "'");
+        c.resources.emplace_back(key, value);
       } else {
-        if (!f->second.check(value))
-          fail(e, "field '" + key + "' of " + e.name + " must be a " + f->second.typeName + ", not '" + value + "'");
+        if (!field.check(value))
+          fail(e, what + " must be a " + field.typeName + (field.condition.empty() ? "" : " " + field.condition) +
+                      ", not '" + value + "'");
         c.fields.emplace_back(key, value);
       }
+    }
+    for (const auto& [name, field] : type->fields) {
+      if (!field.required) continue;
+      const auto given = std::find_if(e.attributes.begin(), e.attributes.end(),
+                                      [&](const auto& a) { return a.first == name; });
+      if (given == e.attributes.end()) fail(e, e.name + " needs the field '" + name + "'");
     }
     for (const auto& b : e.children) c.bindings.push_back(binding(*b, *type));
     return c;
@@ -192,6 +231,7 @@ class Parser {
     if (e.name != "on") fail(e, "unknown element '" + e.name + "' inside " + source.name);
     BindingSpec b;
     b.line = e.line;
+    b.column = e.column;
     std::optional<std::string> arg;
     for (const auto& [key, value] : e.attributes) {
       if (key == "event") b.event = value;
@@ -234,16 +274,15 @@ class Parser {
   // scope: where the node's paths resolve; outer: the using file's, for objects it added.
   void checkPaths(const ObjectSpec& node, const Scope& scope, const Scope& outer) const {
     for (const auto& c : node.components) {
-      for (const auto& [field, path] : c.references)
-        if (resolveObjectPath(scope, &node, path) == nullptr)
-          throw DataFileError(file_, c.line, 1, "field '" + field + "' names no object '" + path + "'");
+      const ComponentType& type = *ComponentRegistry::instance().find(c.type);
+      for (const auto& [field, path] : c.references) checkReference(c, type.fields.at(field), field, scope, node, path);
+      for (const auto& [field, paths] : c.referenceLists)
+        for (const auto& path : paths) checkReference(c, type.fields.at(field), field, scope, node, path);
       for (const auto& b : c.bindings) {
         const ObjectSpec* t = resolveObjectPath(scope, &node, b.target);
-        if (t == nullptr) throw DataFileError(file_, b.line, 1, "target '" + b.target + "' names no object");
-        const bool carries = std::any_of(t->components.begin(), t->components.end(),
-                                         [&](const ComponentSpec& s) { return s.type == b.targetType; });
-        if (!carries)
-          throw DataFileError(file_, b.line, 1, "'" + t->name + "' carries no " + b.targetType);
+        if (t == nullptr) throw DataFileError(file_, b.line, b.column, "target '" + b.target + "' names no object");
+        if (!carries(*t, b.targetType))
+          throw DataFileError(file_, b.line, b.column, "'" + t->name + "' carries no " + b.targetType);
       }
     }
     // Inside a template's instance paths stay within it; objects the using file added see its scope.
@@ -254,9 +293,37 @@ class Parser {
     }
   }
 
+  // Whether each object of the file will have a rectangle; none where that depends on the parent
+  // a template's instance will get.
+  void noteRects(const ObjectSpec& node, std::optional<bool> parentRect) {
+    const std::optional<bool> own = node.rect ? node.rect : parentRect;
+    rects_[&node] = own;
+    for (const auto& ch : node.children) noteRects(*ch, own);
+  }
+
  private:
+  static bool carries(const ObjectSpec& o, std::string_view type) {
+    return std::any_of(o.components.begin(), o.components.end(),
+                       [&](const ComponentSpec& s) { return s.type == type; });
+  }
+
+  void checkReference(const ComponentSpec& c, const ComponentType::Field& f, const std::string& field,
+                      const Scope& scope, const ObjectSpec& node, const std::string& path) const {
+    const ObjectSpec* t = resolveObjectPath(scope, &node, path);
+    if (t == nullptr) throw DataFileError(file_, c.line, c.column, "field '" + field + "' names no object '" + path + "'");
+    const std::string what = "field '" + field + "' of " + c.type + " names '" + path + "'";
+    if (!f.requiredComponent.empty() && !carries(*t, f.requiredComponent))
+      throw DataFileError(file_, c.line, c.column, what + ", which carries no " + f.requiredComponent);
+    if (f.requiresRect) {
+      const auto it = rects_.find(t);
+      if (it != rects_.end() && it->second == false)
+        throw DataFileError(file_, c.line, c.column, what + ", which has no rectangle");
+    }
+  }
+
   const std::string& file_;
   const TemplateLookup& templates_;
+  std::unordered_map<const ObjectSpec*, std::optional<bool>> rects_;
 };
 
 }  // namespace
@@ -278,6 +345,8 @@ std::unique_ptr<StageSpec> parseStageFile(std::string_view text, const std::stri
   if (isTemplate && parsed->roots.size() != 1) p.fail(*root, "a template holds exactly one object");
   std::vector<const ObjectSpec*> scope;
   for (const auto& r : parsed->roots) scope.push_back(r.get());
+  // A template's root is placed under whatever object uses it; a stage's roots have no parent.
+  for (const auto& r : parsed->roots) p.noteRects(*r, isTemplate ? std::nullopt : std::optional<bool>(false));
   for (const auto& r : parsed->roots)
     p.checkPaths(*r, r->templateRoot ? std::vector<const ObjectSpec*>{r.get()} : scope, scope);
   return parsed;
@@ -316,6 +385,7 @@ class Builder {
       Component* comp = ComponentRegistry::instance().add(o, c.type);
       const ComponentType* type = ComponentRegistry::instance().find(c.type);
       for (const auto& [field, text] : c.fields) type->fields.at(field).setText(*comp, text);
+      for (const auto& [field, path] : c.resources) loadResource(*comp, c.type, type->fields.at(field), field, path);
       if (c.setUpOrder) comp->setUpOrder = *c.setUpOrder;
       links_.push_back({comp, &c, &o, scope});
     }
@@ -329,6 +399,11 @@ class Builder {
       const ComponentType* type = ComponentRegistry::instance().find(l.parsed->type);
       for (const auto& [field, path] : l.parsed->references)
         type->fields.at(field).setReference(*l.component, resolveObjectPath(scopes_[l.scope], l.self, path));
+      for (const auto& [field, paths] : l.parsed->referenceLists) {
+        std::vector<DisplayObject*> objects;
+        for (const auto& path : paths) objects.push_back(resolveObjectPath(scopes_[l.scope], l.self, path));
+        type->fields.at(field).setReferences(*l.component, objects);
+      }
       for (const BindingSpec& b : l.parsed->bindings) {
         DisplayObject* target = resolveObjectPath(scopes_[l.scope], l.self, b.target);
         Weak<Component> callee;
@@ -354,6 +429,15 @@ class Builder {
   DisplayObject* parent_ = nullptr;
 
  private:
+  // A missing resource leaves the field empty: the stage still works, without it.
+  void loadResource(Component& c, const std::string& type, const ComponentType::Field& f, const std::string& field,
+                    const std::string& path) {
+    const bool found = world_.hasStore() && f.setResource(c, world_.store(), path);
+    if (!found)
+      log("no " + f.typeName + " '" + path + "' for the field '" + field + "' of " + type + " on '" + c.object().name() +
+          "'");
+  }
+
   World& world_;
   std::vector<PendingLink> links_;
 };

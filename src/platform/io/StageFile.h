@@ -27,15 +27,19 @@ struct BindingSpec {
   std::string operation;
   std::optional<Value> argument;
   int line = 0;
+  int column = 0;
 };
 
 struct ComponentSpec {
   std::string type;
   std::vector<std::pair<std::string, std::string>> fields;          // plain fields, checked
   std::vector<std::pair<std::string, std::string>> references;  // object fields: paths
+  std::vector<std::pair<std::string, std::vector<std::string>>> referenceLists;  // list fields: paths
+  std::vector<std::pair<std::string, std::string>> resources;  // resource fields: store paths
   std::optional<int> setUpOrder;
   std::vector<BindingSpec> bindings;
   int line = 0;
+  int column = 0;
 };
 
 // One object of a stage or template file, checked against the registered component types.
@@ -68,7 +72,10 @@ using TemplateLookup = std::function<const StageSpec&(std::string_view path)>;
 // Parses a stage file (root element "stage": any number of objects) or a template file (root
 // element "template": exactly one object). Throws DataFileError with the file and line for text
 // that is not well-formed, an unknown element, attribute, component, field, operation or event,
-// a value of the wrong form, or a reference to an object the file does not have.
+// a value of the wrong form or breaking its field's condition, a required field left out, a
+// reference to an object the file does not have or that lacks what the field needs (a component
+// of the field's type, a rectangle), or a resource path that would leave its root.
+// A resource that is missing is not a fault of the file: it is logged when the object is built.
 std::unique_ptr<StageSpec> parseStageFile(std::string_view text, const std::string& file, bool isTemplate,
                                           const TemplateLookup& templates);
 

@@ -1,15 +1,13 @@
-#include "services/shortcuts/Shortcuts.h"
+#include "shortcuts/Registration.h"
 
-#include "navigation/LoadData.h"
 #include "platform/core/ComponentRegistry.h"
-#include "platform/core/World.h"
-#include "platform/io/SystemServices.h"
+#include "shortcuts/klik.h"
+#include "shortcuts/klik2.h"
+#include "shortcuts/klikn.h"
+#include "shortcuts/kliku.h"
+#include "shortcuts/klikv.h"
 
-void klik::k(std::string dugme) { LoadData::ChangeScene("list", dugme, {}); }
-void klik2::k2(std::string dugme2) { LoadData::ChangeScene("infoFinal", dugme2, {}); }
-void klikn::s(std::string dugmes) { LoadData::ChangeScene(dugmes, "", {}); }
-void kliku::k3() { world().system().openUrl(address); }
-void klikv::k3(std::string dugme3) { LoadData::ChangeScene("video", dugme3, {}); }
+namespace shortcuts {
 
 void registerShortcuts() {
   auto& r = engine::ComponentRegistry::instance();
@@ -19,3 +17,5 @@ void registerShortcuts() {
   r.define<kliku>().field("address", &kliku::address).operation("k3", &kliku::k3);
   r.define<klikv>().field("_dugme3", &klikv::_dugme3).operation("k3", &klikv::k3);
 }
+
+}  // namespace shortcuts

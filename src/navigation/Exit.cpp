@@ -1,12 +1,9 @@
-#include "navigation/BackKey.h"
+#include "navigation/Exit.h"
 
-#include "navigation/LoadData.h"
 #include "platform/core/DisplayObject.h"
 #include "platform/core/World.h"
 #include "platform/io/Log.h"
 #include "platform/io/SystemServices.h"
-
-void PhysicalBack::tick() { LoadData::EnablePhysicalBack(); }
 
 void Exit::setUp() { toast = world().find("Toast"); }
 
@@ -30,5 +27,3 @@ engine::Routine Exit::HideToastLater() {
   toast->setActive(false);
   exitReady = false;
 }
-
-void exit2::doExitGame() { world().system().quit(); }

@@ -1,0 +1,5 @@
+#include "navigation/PhysicalBack.h"
+
+#include "navigation/LoadData.h"
+
+void PhysicalBack::tick() { LoadData::EnablePhysicalBack(); }

@@ -1,0 +1,7 @@
+#include "services/GoogleDirections.h"
+
+std::optional<std::string> GoogleDirections::startAddress;
+std::optional<std::string> GoogleDirections::endAddress;
+glm::vec2 GoogleDirections::startCoordinates{0, 0};
+glm::vec2 GoogleDirections::endCoordinates{0, 0};
+bool GoogleDirections::dontSearchRoute = false;
