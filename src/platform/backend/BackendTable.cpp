@@ -11,11 +11,13 @@ namespace engine::backend {
 namespace {
 
 constexpr std::array kKinds{
-    BackendKind{"window", "a desktop window on the wall clock, with the system's browser",
+    // A desktop window on the wall clock, with the system's browser.
+    BackendKind{"window",
                 [](const ResourceStore& store, const BackendOptions&) -> std::unique_ptr<Backend> {
                   return WindowBackend::open(store);
                 }},
-    BackendKind{"headless", "offscreen frames on the virtual clock, with screenshots",
+    // Offscreen frames on the virtual clock, with screenshots.
+    BackendKind{"headless",
                 [](const ResourceStore& store, const BackendOptions& options) -> std::unique_ptr<Backend> {
                   return HeadlessBackend::create(store, options.frameSize);
                 }},

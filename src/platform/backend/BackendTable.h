@@ -16,7 +16,6 @@ struct BackendOptions {
 // A kind of backend the app can be started on.
 struct BackendKind {
   std::string_view name;
-  std::string_view description;
   std::unique_ptr<Backend> (*open)(const ResourceStore& store, const BackendOptions& options);
 };
 

@@ -12,7 +12,7 @@ class Visual : public Component {
  public:
   enum class Role { Clip, Graphic };
   Role role() const { return role_; }
-  virtual void describe(DrawContext& context) const = 0;
+  virtual void describeDrawing(DrawContext& context) const = 0;
 
  protected:
   explicit Visual(Role role) : Component(VisualTag{}), role_(role) {}

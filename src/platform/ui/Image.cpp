@@ -7,7 +7,7 @@ namespace engine {
 
 std::string Image::pictureName() const { return std::string(resourceName(picture)); }
 
-void Image::describe(DrawContext& context) const {
+void Image::describeDrawing(DrawContext& context) const {
   if (!context.imageShown || !(color.a > 0) || (!hasPicture() && hideWithoutPicture)) return;
   QuadCommand q;
   q.corners = context.corners;

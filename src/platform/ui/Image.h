@@ -28,7 +28,7 @@ class Image : public Visual {
   // The last component of the picture's path ("ui/Audio" is "Audio"); empty without a picture.
   std::string pictureName() const;
 
-  void describe(DrawContext& context) const override;
+  void describeDrawing(DrawContext& context) const override;
   void inspect(Inspection& out) const override;
 };
 

@@ -27,12 +27,12 @@ bool hasVisuals(const DisplayObject& o) {
   return false;
 }
 
-void describe(const DisplayObject& o, DrawContext& context, Visual::Role role) {
+void describeVisuals(const DisplayObject& o, DrawContext& context, Visual::Role role) {
   for (const auto& c : o.components()) {
     if (!c->isVisual() || c->destroying()) continue;
     // Only a Visual is made with the visual mark.
     const auto& visual = static_cast<const Visual&>(*c);
-    if (visual.role() == role) visual.describe(context);
+    if (visual.role() == role) visual.describeDrawing(context);
   }
 }
 
@@ -43,8 +43,8 @@ void visit(const DisplayObject& object, const std::optional<Rect>& clip, const T
   if (object.hasRect() && hasVisuals(object)) {
     const Rect local = object.localRect();
     DrawContext context{list, measurer, worldCorners(object, local), local.size(), clip, clip};
-    describe(object, context, Visual::Role::Clip);
-    describe(object, context, Visual::Role::Graphic);
+    describeVisuals(object, context, Visual::Role::Clip);
+    describeVisuals(object, context, Visual::Role::Graphic);
     childClip = context.childClip;
   }
   for (const auto& child : object.children()) visit(*child, childClip, measurer, list);

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-void Mask::describe(DrawContext& context) const {
+void Mask::describeDrawing(DrawContext& context) const {
   // A rotated mask clips to its bounding box: clips are axis-aligned.
   const Rect bounds = boundsOf(context.corners);
   Rect clip = bounds;

@@ -14,7 +14,7 @@ class Mask : public Visual {
   // Whether the mask's own image is drawn, or only used to clip.
   bool showMaskGraphic = true;
 
-  void describe(DrawContext& context) const override;
+  void describeDrawing(DrawContext& context) const override;
 };
 
 }  // namespace engine

@@ -55,7 +55,7 @@ std::shared_ptr<const TextBlock> Text::block(Vector2 box, const TextMeasurer& me
   return d.block;
 }
 
-void Text::describe(DrawContext& context) const {
+void Text::describeDrawing(DrawContext& context) const {
   if (text.empty()) return;
   TextCommand t;
   t.block = block(context.box, context.measurer);

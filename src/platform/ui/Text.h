@@ -47,7 +47,7 @@ class Text : public Visual {
   // and measurer stay the same, so the backend keeps its glyphs placed between frames.
   std::shared_ptr<const TextBlock> block(Vector2 box, const TextMeasurer& measurer) const;
 
-  void describe(DrawContext& context) const override;
+  void describeDrawing(DrawContext& context) const override;
   void inspect(Inspection& out) const override;
 
  private:
