@@ -4,68 +4,34 @@
 // (everything but GL) are the ones that compare with a phone.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "app/App.h"
-#include "app/Drawing.h"
-#include "navigation/LoadData.h"
-#include "navigation/Undo.h"
-#include "platform/io/Log.h"
+#include "SampleGuide.h"
 
 namespace {
 
-std::filesystem::path sourceDir() { return std::filesystem::path(GUIDE_BENCH_SOURCE_DIR); }
-
-// The sample guide with one more document: a list of 200 entries, each with a picture.
-struct LongList {
-  LongList() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "guide-bench-XXXXXX").string();
-    root = ::mkdtemp(pattern.data());
-    std::string list =
-        "<scene><header><title>200</title><buttons><button><icon>icons/Back</icon><action>back</action></button>"
-        "<button><icon>icons/Home</icon><action>main</action><data>main</data></button></buttons></header>"
-        "<footer><buttons/></footer><body><image>Pictures/top/sights</image><list>";
-    for (int i = 0; i < 200; ++i)
-      list += "<listItem><image>Pictures/list/old-bridge</image><text>Entry " + std::to_string(i) +
-              "~its second line</text><action>list</action><data>long</data></listItem>";
-    list += "</list></body></scene>";
-    std::filesystem::create_directories(root / "data/en");
-    std::ofstream(root / "data/en/long.xml") << list;
-  }
-  ~LongList() {
-    std::error_code ec;
-    std::filesystem::remove_all(root, ec);
-  }
-  std::filesystem::path root;
-};
+// One more document: a list of 200 entries, each with a picture.
+void writeLongList(const std::filesystem::path& root) {
+  std::string list =
+      "<scene><header><title>200</title><buttons><button><icon>icons/Back</icon><action>back</action></button>"
+      "<button><icon>icons/Home</icon><action>main</action><data>main</data></button></buttons></header>"
+      "<footer><buttons/></footer><body><image>Pictures/top/sights</image><list>";
+  for (int i = 0; i < 200; ++i)
+    list += "<listItem><image>Pictures/list/old-bridge</image><text>Entry " + std::to_string(i) +
+            "~its second line</text><action>list</action><data>long</data></listItem>";
+  list += "</list></body></scene>";
+  std::filesystem::create_directories(root / "data/en");
+  std::ofstream(root / "data/en/long.xml") << list;
+}
 
 void steadyFrame(benchmark::State& state, const char* action, const char* data) {
-  engine::Log::instance().setEcho(false);
-  LongList extra;
-  guide::AppOptions options;
-  options.content = sourceDir() / "content";
-  options.resources = sourceDir() / "resources";
-  options.preferences = extra.root / "preferences";
-  guide::App app(options);
-  app.store().addRoot(extra.root);  // after the content and the app's own: only the long list
-  std::string why;
-  auto drawing = guide::Drawing::attach(app, "headless", why);
-  if (!drawing) {
-    state.SkipWithError(why.c_str());
-    return;
-  }
-  app.preferences().set("language", "en");
-  LoadData::ResetState();
-  Assets::Scripts::Undo::stack.clear();
-  LoadData::action = action;
-  LoadData::data = data;
-  app.world().loadStage(action);
-  for (int i = 0; i < 30; ++i) app.frame();  // built, laid out, pictures decoded
-  for (auto _ : state) app.frame();
+  benchguide::TempRoot extra;
+  writeLongList(extra.path);
+  benchguide::SampleGuide guide(extra);
+  if (!guide.open(state, action, data)) return;
+  for (int i = 0; i < 30; ++i) guide.app.frame();  // built, laid out, pictures decoded
+  for (auto _ : state) guide.app.frame();
 }
 
 void BM_MainScreenFrame(benchmark::State& s) { steadyFrame(s, "main", "main"); }

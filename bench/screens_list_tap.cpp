@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/App.h"
+#include "app/Registration.h"
 #include "navigation/LoadData.h"
 #include "navigation/Undo.h"
 #include "platform/core/World.h"
@@ -56,8 +57,7 @@ void TapOnAListEntryToTheNextScreenLaidOut(benchmark::State& state) {
   engine::Log::instance().setEcho(false);
   const int entries = static_cast<int>(state.range(0));
   ListGuide guide(entries);
-  LoadData::ResetState();
-  Assets::Scripts::Undo::stack.clear();
+  guide::resetProcessState();
   LoadData::action = "list";
   LoadData::data = "list";
   guide::AppOptions options;

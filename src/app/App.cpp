@@ -21,6 +21,8 @@ App::App(const AppOptions& options)
   world_.setSystem(&system_);
   world_.setScreenSize(options_.screenSize);
   world_.addSystem(&ui_);
+  world_.setAudio(&audio_);
+  world_.addSystem(&audio_);
 }
 
 void App::start() { world_.loadStage(options_.firstStage); }

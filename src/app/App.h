@@ -8,6 +8,7 @@
 #include "platform/io/Preferences.h"
 #include "platform/io/ResourceStore.h"
 #include "platform/io/SystemServices.h"
+#include "platform/media/AudioSystem.h"
 #include "platform/ui/UiSystem.h"
 
 namespace guide {
@@ -21,7 +22,8 @@ struct AppOptions {
 };
 
 // The guide: engine, resource store, preferences and system services put together, with every
-// component type registered. Headless unless a backend drives it.
+// component type registered. Headless unless a backend drives it: sound then follows the frame
+// clock.
 class App {
  public:
   explicit App(const AppOptions& options);
@@ -31,6 +33,7 @@ class App {
   engine::Preferences& preferences() { return *preferences_; }
   engine::RecordingSystemServices& system() { return system_; }
   engine::UiSystem& ui() { return ui_; }
+  engine::AudioSystem& audio() { return audio_; }
 
   // Asks for the first stage; it is built at the end of the next frame.
   void start();
@@ -45,10 +48,12 @@ class App {
   engine::RecordingSystemServices system_;
   engine::FileAssets assets_;
   engine::UiSystem ui_;
+  engine::AudioSystem audio_;  // outlives the world, whose players hand their voices back to it
   engine::World world_;
 };
 
-// Registers every component type of the guide with the registry (once per process).
+// Registers every component type of the guide with the registry, and installs the sound decoding
+// its players use (once per process).
 void registerComponents();
 
 }  // namespace guide

@@ -20,6 +20,8 @@ RunArguments parseRunArguments(const std::vector<std::string>& args) {
       out.app.resources = next();
     } else if (a == "--prefs") {
       out.app.preferences = next();
+    } else if (a == "--audio-out") {
+      out.audioOut = next();
     } else if (a == "--size") {
       const std::string& v = next();
       const auto x = v.find('x');

@@ -25,11 +25,13 @@ Drawing::Drawing(App& app, std::unique_ptr<backend::Backend> backend) : app_(app
   backend_->drawSystem().addSource(app_.ui());
   app_.ui().setTextMeasurer(&backend_->textMeasurer());
   if (engine::SystemServices* services = backend_->systemServices()) app_.world().setSystem(services);
+  if (engine::AudioOutput* speaker = backend_->audioOutput()) app_.audio().useOutput(speaker);
   app_.world().addSystem(&backend_->drawSystem());
 }
 
 Drawing::~Drawing() {
   app_.world().removeSystem(&backend_->drawSystem());
+  if (backend_->audioOutput() != nullptr) app_.audio().useOutput(nullptr);
   app_.world().setSystem(&app_.system());
   app_.ui().setTextMeasurer(nullptr);
 }

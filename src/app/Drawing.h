@@ -12,9 +12,10 @@ class Backend;
 
 namespace guide {
 
-// A backend attached to the app: its draw system draws what the app's interface describes, its
-// font lays the labels out, and its system services, where it has them, answer the app. The
-// same wiring for every kind of backend; detached again when this goes (before the app).
+// A backend attached to the app: its draw system draws the world's 3D view and what the app's
+// interface describes, its font lays the labels out, and its system services and sound device,
+// where it has them, serve the app. The same wiring for every kind of backend; detached again
+// when this goes (before the app).
 class Drawing {
  public:
   // Opens the backend of that name ("window", "headless": engine::backend::backendKinds) at the

@@ -1,16 +1,14 @@
 #include "app/Registration.h"
 
-#include "navigation/Exit.h"
-#include "navigation/PhysicalBack.h"
-#include "navigation/exit2.h"
-#include "navigation/LoadData.h"
-#include "navigation/SettingsLoader.h"
-#include "navigation/DontDestroy.h"
+#include "media/Registration.h"
+#include "navigation/Registration.h"
+#include "platform/backend/audio/FfmpegDecoding.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/ProcessReset.h"
 #include "platform/media/AudioSource.h"
+#include "platform/scene3d/Scene3dComponents.h"
 #include "platform/ui/UiComponents.h"
 #include "screens/Registration.h"
-#include "services/Noty.h"
 #include "services/Registration.h"
 #include "shortcuts/Registration.h"
 
@@ -20,19 +18,21 @@ void registerComponents() {
   static bool done = false;
   if (done) return;
   done = true;
+  engine::AudioDecoding::install(&engine::backend::ffmpegDecoding());
   engine::registerUiComponents();
+  engine::scene3d::registerScene3dComponents();
   auto& r = engine::ComponentRegistry::instance();
   r.define<engine::AudioSource>().field("volume", &engine::AudioSource::volume);
-  r.define<LoadData>().field("parent", &LoadData::parent);
-  r.define<SettingsLoader>();
-  r.define<PhysicalBack>();
-  r.define<Exit>().operation("OnClick", &Exit::OnClick);
-  r.define<exit2>().operation("doExitGame", &exit2::doExitGame);
-  r.define<DontDestroy>();
-  r.define<Noty>().operation("CloseWindow", &Noty::CloseWindow);
+  navigation::registerNavigation();
   services::registerServices();
   shortcuts::registerShortcuts();
+  media::registerMedia();
   screens::registerScreens();
+}
+
+void resetProcessState() {
+  registerComponents();  // so that every owner's reset is known, whatever ran first
+  engine::runProcessResets();
 }
 
 }  // namespace guide

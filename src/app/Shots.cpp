@@ -6,10 +6,10 @@
 #include <set>
 
 #include "app/Drawing.h"
+#include "app/Registration.h"
 #include "documents/DocumentReader.h"
 #include "documents/entities/scenes/Scenes.h"
 #include "navigation/LoadData.h"
-#include "navigation/Undo.h"
 #include "platform/io/Preferences.h"
 
 namespace guide {
@@ -115,8 +115,7 @@ int runShots(const AppOptions& baseOptions, const fs::path& out, std::ostream& e
       queue.pop_front();
       // Each screen starts as if opened in this language, with nothing left from the last one.
       app.preferences().set("language", language);
-      LoadData::ResetState();
-      Assets::Scripts::Undo::stack.clear();
+      resetProcessState();
       LoadData::action = screen.action;
       LoadData::data = screen.data;
       app.world().loadStage(screen.action);

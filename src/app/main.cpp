@@ -11,6 +11,7 @@
 #include "app/Drawing.h"
 #include "app/Driver.h"
 #include "app/Inspect.h"
+#include "app/Registration.h"
 #include "app/Shots.h"
 #include "app/check/CheckCommand.h"
 #include "documents/cli/MarkupCommand.h"
@@ -21,7 +22,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: guide run [--content DIR] [--prefs FILE]\n"
-    "       guide drive [--content DIR] [--prefs FILE] [--size WxH] [SCRIPT]\n"
+    "       guide drive [--content DIR] [--prefs FILE] [--size WxH] [--audio-out FILE.wav] [SCRIPT]\n"
     "       guide read KIND FILE     (KIND: main, list, info, infoFinal, infoAlt, gallery, model, settings)\n"
     "       guide markup < TEXT\n"
     "       guide check DIR [--json] [--resources DIR]\n"
@@ -30,7 +31,9 @@ constexpr const char* kUsage =
 int drive(const std::vector<std::string>& args) {
   auto parsed = guide::parseRunArguments(args);
   if (parsed.positional.size() > 1) throw std::runtime_error("drive takes at most one script");
+  guide::resetProcessState();
   guide::App app(parsed.app);
+  if (parsed.audioOut) app.audio().recordTo(*parsed.audioOut);
   std::string why;
   auto drawing = guide::Drawing::attach(app, "headless", why);
   if (!drawing) engine::log("No drawing: " + why);
@@ -57,12 +60,15 @@ int shots(std::vector<std::string> args) {
     }
   auto parsed = guide::parseRunArguments(args);
   if (!out || parsed.positional.size() != 1) throw std::runtime_error("shots takes DIR and --out OUT");
+  if (parsed.audioOut) throw std::runtime_error("--audio-out goes with drive");
   parsed.app.content = parsed.positional[0];
   return guide::runShots(parsed.app, *out, std::cerr);
 }
 
 int run(const std::vector<std::string>& args) {
   auto parsed = guide::parseRunArguments(args);
+  if (parsed.audioOut) throw std::runtime_error("--audio-out goes with drive");
+  guide::resetProcessState();
   guide::App app(parsed.app);
   std::string why;
   if (auto window = guide::Drawing::attach(app, "window", why)) {

@@ -1,7 +1,7 @@
 #include "documents/DocumentReader.h"
 
 #include "documents/reading/SceneKinds.h"
-#include "documents/xml/XmlParser.h"
+#include "platform/xml/XmlParser.h"
 
 #include <string>
 
@@ -24,7 +24,9 @@ bool isSceneAction(std::string_view action) {
 }
 
 std::optional<ReadError> checkXml(std::string_view xml) {
-    return Xml::checkXml(xml);
+    auto error = engine::xml::checkXml(xml);
+    if (!error) return std::nullopt;
+    return ReadError{std::move(error->message), error->line, error->column};
 }
 
 }  // namespace Assets::Scripts::Entities

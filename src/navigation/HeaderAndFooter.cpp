@@ -40,13 +40,17 @@ const std::vector<Button>& buttonsOf(const std::optional<std::vector<Button>>& l
 
 }  // namespace
 
+std::size_t headerSlotCount(std::size_t headerChildren, bool countTextShown) {
+  const std::size_t others = countTextShown ? 2 : 1;
+  return headerChildren >= others ? headerChildren - others : 0;
+}
+
 void UpdateHeaderAndFooter(const Assets::Scripts::Entities::Scene& scene) {
   engine::World& world = engine::World::current();
   if (!scene.header) throw engine::Failure("the document has no header");
   engine::DisplayObject& header = world.require("header");
   if (engine::Text* title = titleLabel(header)) title->setText(scene.header->title.value_or(""));
-  const std::size_t k = world.find("CountText") != nullptr ? 2 : 1;
-  const std::size_t slots = header.childCount() >= k ? header.childCount() - k : 0;
+  const std::size_t slots = headerSlotCount(header.childCount(), world.find("CountText") != nullptr);
   for (std::size_t i = 0; i < slots; ++i) {
     const auto& buttons = buttonsOf(scene.header->buttons, "header");
     if (i >= buttons.size())

@@ -1,7 +1,13 @@
 #pragma once
+#include <cstddef>
+
 #include "documents/entities/Scene.h"
 
 namespace navigation {
+
+// The header's button slots: its children but the title, and the counter "CountText" too when
+// one is shown anywhere on the stage. The screens and `guide check` both count through this.
+std::size_t headerSlotCount(std::size_t headerChildren, bool countTextShown);
 
 // Fills the stage's header and footer bars from the document: the title, every slot's icon,
 // hidden slots for buttons without an action, and listeners that perform the others. Throws

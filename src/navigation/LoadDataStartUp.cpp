@@ -23,10 +23,13 @@ void resetDirections() { GoogleDirections::endCoordinates = {0, 0}; }
 
 void LoadData::setUp() {
   engine::World& w = world();
-  // 1. Default screen: only the data is tested.
+  // 1. Default screen: only the data is tested. The main screen needs its own stage (its tile
+  // rows, its exit hint): in any other one, such as the stage "s" that a back step reloads with
+  // the empty data it pushed itself, the tiles would pile up in a body not made for them.
   if (!data || data->empty()) {
     action = "main";
     data = "main";
+    if (w.activeStage() != "main") return w.loadStage("main");
   }
   // 2, 3. The document, in the current language or else the default one.
   std::optional<std::string> text = w.store().readText(documentPath());

@@ -2,6 +2,7 @@
 
 #include "navigation/Drawables.h"
 #include "navigation/LoadData.h"
+#include "navigation/SettingsLoader.h"
 #include "platform/core/World.h"
 #include "platform/io/Log.h"
 #include "platform/media/AudioSource.h"
@@ -43,6 +44,8 @@ void makeNarrationBar() {
   LoadData::audioControl = bar.ref();
   bar.setParent(&world.require("body"));
   bar.setLocalScale({1, 1, 1});
+  // A bar made by a tap comes after the stage's theme was painted.
+  SettingsLoader::PaintWithTheme(bar);
 }
 
 void recreateNarrationBar() {

@@ -15,6 +15,8 @@ using Assets::Scripts::Entities::Theme;
 
 std::shared_ptr<const Settings> SettingsLoader::settings;
 
+void SettingsLoader::ResetState() { settings.reset(); }
+
 namespace {
 constexpr std::array<std::string_view, 6> kThemeTags{"foreground", "background", "text", "icon", "black", "transparent"};
 }
@@ -55,13 +57,31 @@ void SettingsLoader::created() {
   else LoadData::language = settings->defaultLanguage;
 }
 
+namespace {
+
+void paint(engine::DisplayObject& o, std::string_view tag, engine::Color color) {
+  if (!navigation::paintDrawable(o, color))
+    throw engine::Failure("'" + o.name() + "' is tagged " + std::string(tag) + " but has no image or text");
+}
+
+void paintTree(engine::DisplayObject& o, const Theme& theme) {
+  if (!o.activeSelf()) return;  // as the stage's own painting, which finds active objects only
+  if (o.tag())
+    if (auto color = SettingsLoader::ThemeColor(theme, *o.tag())) paint(o, *o.tag(), *color);
+  for (const auto& child : o.children()) paintTree(*child, theme);
+}
+
+}  // namespace
+
 void SettingsLoader::setUp() {
   // Without settings there is no theme: the stage keeps the colours it was made with.
   if (!settings || !settings->theme) return;
   for (std::string_view tag : kThemeTags) {
     const engine::Color color = *ThemeColor(*settings->theme, tag);
-    for (engine::DisplayObject* o : world().findAllWithTag(tag))
-      if (!navigation::paintDrawable(*o, color))
-        throw engine::Failure("'" + o->name() + "' is tagged " + std::string(tag) + " but has no image or text");
+    for (engine::DisplayObject* o : world().findAllWithTag(tag)) paint(*o, tag, color);
   }
+}
+
+void SettingsLoader::PaintWithTheme(engine::DisplayObject& root) {
+  if (settings && settings->theme) paintTree(root, *settings->theme);
 }

@@ -19,6 +19,11 @@ class SettingsLoader : public engine::Component {
   // The theme colour of a tag, converted for drawing; none for a tag outside the six.
   static std::optional<engine::Color> ThemeColor(const Assets::Scripts::Entities::Theme& theme, std::string_view tag);
   static engine::Color ToColor(const Assets::Scripts::Entities::Color& c);
+  // Paints the tagged objects under root with the theme, as set-up does the stage's; for what is
+  // made after the stage started (the narration bar). Nothing without a theme.
+  static void PaintWithTheme(engine::DisplayObject& root);
+  // No settings read, as a fresh process has it.
+  static void ResetState();
 
  private:
   bool Deserialization();

@@ -30,6 +30,11 @@ UndoItem Undo::Back() {
   return top;
 }
 
+void Undo::ResetState() {
+  std::lock_guard lock(syncObj);
+  stack.clear();
+}
+
 UndoItem Undo::Peek() {
   std::lock_guard lock(syncObj);
   return stack.empty() ? mainEntry() : stack.back();

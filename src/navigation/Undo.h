@@ -24,6 +24,8 @@ class Undo {
   static UndoItem Back();
   // The latest entry, left in place; ("main", "main", 0) when the history is empty.
   static UndoItem Peek();
+  // An empty history, as a fresh process has it.
+  static void ResetState();
 
  private:
   static std::recursive_mutex syncObj;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <functional>
 #include <string>
 
@@ -14,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "screens/FooterRoles.h"
 #include "screens/Swipe.h"
 
 namespace screens {
@@ -21,20 +21,10 @@ namespace screens {
 engine::Vector3 GalleryScene::originalPosition{0, 0, 0};
 bool GalleryScene::dontSwipe = false;
 
-namespace {
-
-// The name of the picture on the slot's icon (its first child); empty when there is none.
-std::string iconName(const engine::DisplayObject& slot) {
-  if (slot.childCount() == 0) return {};
-  const auto* image = slot.child(0).tryGet<engine::Image>();
-  return image != nullptr ? image->pictureName() : std::string();
+void GalleryScene::ResetState() {
+  originalPosition = {0, 0, 0};
+  dontSwipe = false;
 }
-
-// The z of the icon's world rotation: 1 once flipped half a turn, 0 unturned. Compared with a
-// little room, as the flip is computed in floats.
-bool zNear(const engine::DisplayObject& slot, float z) { return std::fabs(slot.child(0).rotation().z - z) < 1e-4f; }
-
-}  // namespace
 
 int GalleryScene::imageCount() const {
   if (!body || !body->Images) return 0;
@@ -52,8 +42,7 @@ void GalleryScene::CreateLayout(engine::DisplayObject&) {
   world.input().multiTouchEnabled = true;  // for the pinch; the next stage turns it off again
   LoadData::backFromGallery = true;
   // The first footer icon turns half a turn about its own z axis: that arrow goes back.
-  engine::DisplayObject& arrow = world.require("footer").child(0).child(0);
-  arrow.setLocalRotation(arrow.localRotation() * glm::angleAxis(glm::radians(180.0f), engine::Vector3(0, 0, 1)));
+  turnFirstIcon(world.require("footer"));
   goImage = world.require("TheImage");
   countText = &world.require("CountText").get<engine::Text>();
   descriptionText = &world.require("Title").get<engine::Text>();
@@ -63,18 +52,9 @@ void GalleryScene::CreateLayout(engine::DisplayObject&) {
 }
 
 void GalleryScene::wireFooterButtons() {
-  engine::DisplayObject* previous = nullptr;
-  engine::DisplayObject* next = nullptr;
-  engine::DisplayObject* zoomOut = nullptr;
-  engine::DisplayObject* zoomIn = nullptr;
-  const engine::DisplayObject& bar = engine::World::current().require("footer");
-  for (const auto& c : bar.children()) {
-    const std::string name = iconName(*c);
-    if (name == "ListArrow" && zNear(*c, 1)) previous = c.get();
-    else if (name == "ListArrow" && zNear(*c, 0)) next = c.get();
-    else if (name == "Minus") zoomOut = c.get();
-    else if (name == "Plus") zoomIn = c.get();
-  }
+  engine::DisplayObject& bar = engine::World::current().require("footer");
+  const FooterButtons buttons = findFooterButtons(footerIcons(bar));
+  const auto slot = [&](std::optional<std::size_t> index) { return index ? &bar.child(*index) : nullptr; };
   // The document's own actions for these slots are dropped. A missing button is reported and
   // the others still work, so the pictures can be seen all the same.
   // A button's release is never also a swipe: pressed while zoomed in, it was not recorded as a
@@ -84,10 +64,10 @@ void GalleryScene::wireFooterButtons() {
     engine::DisplayObject* slot;
     void (GalleryScene::*operation)();
     const char* what;
-  } wiring[] = {{previous, &GalleryScene::PreviousImage, "previous"},
-                {next, &GalleryScene::NextImage, "next"},
-                {zoomOut, &GalleryScene::ZoomOut, "zoom-out"},
-                {zoomIn, &GalleryScene::ZoomIn, "zoom-in"}};
+  } wiring[] = {{slot(buttons.previous), &GalleryScene::PreviousImage, "previous"},
+                {slot(buttons.next), &GalleryScene::NextImage, "next"},
+                {slot(buttons.zoomOut), &GalleryScene::ZoomOut, "zoom-out"},
+                {slot(buttons.zoomIn), &GalleryScene::ZoomIn, "zoom-in"}};
   for (const auto& w : wiring) {
     if (w.slot == nullptr) {
       engine::log(std::string("The gallery's footer has no ") + w.what + " button");

@@ -26,6 +26,8 @@ class GalleryScene : public Assets::Scripts::Entities::Scenes::GalleryScene,
   static bool dontSwipe;
   // The zoom step, a tenth of the scale.
   static constexpr float kZoomStep = 0.1f;
+  // The two class-level fields as a fresh process has them.
+  static void ResetState();
 
   engine::ObjectRef goImage;
   engine::Weak<engine::Text> countText;

@@ -12,4 +12,7 @@ class GoogleDirections {
   static glm::vec2 startCoordinates;
   static glm::vec2 endCoordinates;
   static bool dontSearchRoute;
+
+  // No destination, as a fresh process has it.
+  static void ResetState();
 };

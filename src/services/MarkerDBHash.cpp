@@ -4,6 +4,8 @@
 
 std::optional<std::vector<std::shared_ptr<MarkerDBHash::Properties>>> MarkerDBHash::globalProps;
 
+void MarkerDBHash::ResetState() { globalProps.reset(); }
+
 void MarkerDBHash::Set(std::shared_ptr<Properties> props) {
   if (!globalProps) globalProps.emplace();
   if (std::find(globalProps->begin(), globalProps->end(), props) == globalProps->end())

@@ -14,4 +14,6 @@ class MarkerDBHash {
   static std::optional<std::vector<std::shared_ptr<Properties>>> globalProps;
   // Adds the dictionary to the set, made empty first when absent; one already there stays once.
   static void Set(std::shared_ptr<Properties> props);
+  // None, as a fresh process has it.
+  static void ResetState();
 };

@@ -1,14 +1,22 @@
 #include "services/Registration.h"
 
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/ProcessReset.h"
 #include "services/ContentHolderResizer.h"
+#include "services/GoogleDirections.h"
+#include "services/MarkerDBHash.h"
 #include "services/MoveToBack.h"
+#include "services/Noty.h"
 #include "services/ScrollSanp.h"
 
 namespace services {
 
 void registerServices() {
+  static bool done = false;
+  if (done) return;
+  done = true;
   auto& r = engine::ComponentRegistry::instance();
+  r.define<Noty>().operation("CloseWindow", &Noty::CloseWindow);
   r.define<MoveToBack>();
   r.define<ContentHolderResizer>()
       .field("padding", &ContentHolderResizer::padding)
@@ -23,6 +31,8 @@ void registerServices() {
       .field("MusicSource", &ScrollSanp::MusicSource)
       .field("isDragging", &ScrollSanp::isDragging)
       .operation("Onvaluechange", &ScrollSanp::Onvaluechange);
+  engine::registerProcessReset("MarkerDBHash", &MarkerDBHash::ResetState);
+  engine::registerProcessReset("GoogleDirections", &GoogleDirections::ResetState);
 }
 
 }  // namespace services

@@ -5,8 +5,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "navigation/LoadData.h"
-#include "navigation/Undo.h"
+#include "app/Registration.h"
 #include "platform/io/Log.h"
 
 namespace {
@@ -17,8 +16,7 @@ struct DriveRun {
   explicit DriveRun(const std::string& script) {
     engine::Log::instance().setEcho(false);
     engine::Log::instance().clear();
-    LoadData::ResetState();
-    Assets::Scripts::Undo::stack.clear();
+    guide::resetProcessState();
     guide::AppOptions options;
     options.content = fixture("basic");
     options.preferences = std::filesystem::temp_directory_path() / ("guide-driver-test-" + std::to_string(::getpid()));
@@ -73,10 +71,12 @@ TEST(Driver, AnswersQueriesWithOneJsonLineEach) {
   EXPECT_NE(run.answers[1].find("\"active\": false"), std::string::npos) << "inactive objects can be found";
   // The fixture has no settings and no documents: the loader falls back to "rs", stores it, and
   // stops for want of a document.
-  EXPECT_EQ(run.answers[2],
-            "{\"stage\": \"main\", \"action\": \"main\", \"data\": \"main\", \"language\": \"rs\", "
-            "\"imageIndex\": 0, \"backFromGallery\": false, \"lastSliderPosition\": 0, \"errorMessage\": null, "
-            "\"history\": []}");
+  EXPECT_EQ(run.answers[2].find(
+                "{\"stage\": \"main\", \"action\": \"main\", \"data\": \"main\", \"language\": \"rs\", "
+                "\"imageIndex\": 0, \"backFromGallery\": false, \"lastSliderPosition\": 0, \"errorMessage\": null, "
+                "\"history\": [], \"classFields\": {"),
+            0u)
+      << run.answers[2];
   EXPECT_EQ(run.answers[3], "{\"language\": \"rs\"}");
   EXPECT_EQ(run.answers[4],
             "{\"log\": [\"Failure in LoadData on 'Loader' set-up: no document data/rs/main in any language\"]}");

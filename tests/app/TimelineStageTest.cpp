@@ -6,8 +6,7 @@
 #include <sstream>
 
 #include "app/Driver.h"
-#include "navigation/LoadData.h"
-#include "navigation/Undo.h"
+#include "app/Registration.h"
 #include "platform/io/Log.h"
 
 namespace {
@@ -15,8 +14,7 @@ namespace {
 std::vector<std::string> drive(const std::string& script) {
   engine::Log::instance().setEcho(false);
   engine::Log::instance().clear();
-  LoadData::ResetState();
-  Assets::Scripts::Undo::stack.clear();
+  guide::resetProcessState();
   guide::AppOptions options;
   options.content = std::string(GUIDE_SOURCE_DIR) + "/content";
   options.preferences = std::filesystem::temp_directory_path() / ("guide-timeline-test-" + std::to_string(::getpid()));

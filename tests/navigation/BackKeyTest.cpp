@@ -11,9 +11,7 @@ namespace {
 class BackKey : public ::testing::Test {
  protected:
   void SetUp() override {
-    guide::registerComponents();
-    LoadData::ResetState();
-    Assets::Scripts::Undo::stack.clear();
+    guide::resetProcessState();
     t.world.setSystem(&system);
     t.loadStage("main", R"(<stage>
       <object name="Canvas" anchors="stretch" size="0 0"><object name="Toast"/></object>

@@ -3,6 +3,7 @@
 #include "../platform/io/TempDir.h"
 #include "TestWorld.h"
 #include "app/Registration.h"
+#include "navigation/DontDestroy.h"
 #include "navigation/LoadData.h"
 #include "navigation/Undo.h"
 #include "platform/io/Preferences.h"
@@ -19,9 +20,7 @@ namespace {
 class Navigation : public ::testing::Test {
  protected:
   void SetUp() override {
-    guide::registerComponents();
-    LoadData::ResetState();
-    Undo::stack.clear();
+    guide::resetProcessState();
     t.world.setSystem(&system);
     t.world.setPreferences(&prefs);
     store.addRoot(files.path);
@@ -202,5 +201,21 @@ TEST_F(Navigation, TheGalleryOpensAtTheSliderCellOfTheTappedDotOrElement) {
     EXPECT_EQ(LoadData::imageIndex, c.imageIndex) << (c.caller ? c.caller : "no caller");
     t.frames();
     EXPECT_EQ(t.world.activeStage(), "gallery");
+  }
+}
+
+TEST_F(Navigation, DontDestroyKeepsTheSoundObjectUnlessAnotherCarriesTheTag) {
+  for (const int tagged : {1, 2}) {
+    LoadData::ResetState();
+    t.loadStage("list", "<stage><object name='Sound' tag='Sound'/><object name='Sound' tag='Sound'/></stage>");
+    if (tagged == 1) t.world.destroy(*t.world.findAllWithTag("Sound")[1]);
+    t.frames();
+    engine::ObjectRef sound = t.world.find("Sound");
+    sound->add<DontDestroy>();
+    t.frames();
+    EXPECT_EQ(static_cast<bool>(sound), tagged == 1) << tagged << " tagged: with a second one it gives way";
+    EXPECT_EQ(enginetest::logLines().back(), "Not Destroying") << "said before its first frame tick";
+    go("main", "main");
+    EXPECT_EQ(static_cast<bool>(sound), tagged == 1) << "a stage load leaves it";
   }
 }

@@ -38,10 +38,7 @@ constexpr const char* kStage = R"(<stage>
 class StartUp : public ::testing::Test {
  protected:
   void SetUp() override {
-    guide::registerComponents();
-    LoadData::ResetState();
-    SettingsLoader::settings.reset();
-    Assets::Scripts::Undo::stack.clear();
+    guide::resetProcessState();
     store.addRoot(files.path);
     t.world.setStore(&store);
     t.world.setPreferences(&prefs);
@@ -125,11 +122,16 @@ TEST_F(StartUp, ADocumentMissingEverywhereOrUnreadableStopsTheStartUpButTheBackK
   EXPECT_EQ(built, (std::vector<std::string>{"main:Home@body"}));
 }
 
-TEST_F(StartUp, EmptyDataOpensTheMainScreenWhateverTheStage) {
+TEST_F(StartUp, EmptyDataOpensTheMainScreenInTheMainStage) {
   files.write("data/en/main.xml", scene("Home"));
   LoadData::action = "list";
   LoadData::data = "";
   start("list");
+  EXPECT_TRUE(built.empty()) << "nothing is built in the list stage";
+  EXPECT_EQ(LoadData::action, "main");
+  EXPECT_EQ(LoadData::data, "main");
+  t.frames(2);
+  EXPECT_EQ(t.world.activeStage(), "main");
   EXPECT_EQ(built, (std::vector<std::string>{"main:Home@body"}));
 }
 

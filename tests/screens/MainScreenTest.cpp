@@ -72,3 +72,19 @@ TEST(MainScreen, WithoutAToastTextTheStagesHintStays) {
   EXPECT_FALSE(app.active("Toast"));
   EXPECT_EQ(app.text("Toast/0"), "Press Back once more to close the guide.");
 }
+
+TEST(MainScreen, ComesBackWholeFromTheStageSByItsButtonAndByTheBackKey) {
+  for (const char* leave : {"tap Back", "back"}) {
+    ScreensApp app;
+    LoadData::ChangeScene("s", "list-tilde", {});
+    app.run("frames 2");
+    ASSERT_EQ(app.world().activeStage(), "s");
+    app.run(std::string(leave) + "\nframes 4");
+    EXPECT_EQ(app.world().activeStage(), "main") << leave;
+    EXPECT_EQ(LoadData::action, "main");
+    EXPECT_EQ(app.at("Tile#0").parent()->parent(), &app.at("slider")) << "tiles in their rows";
+    EXPECT_NE(app.at("Tile#0").worldRect().min.x, app.at("Tile#1").worldRect().min.x) << "side by side, not piled";
+    EXPECT_FALSE(app.active("Toast")) << "the exit hint was found and hidden";
+    for (const std::string& line : app.log()) EXPECT_EQ(line.find("Failure"), std::string::npos) << leave << ": " << line;
+  }
+}

@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "app/Registration.h"
 #include "navigation/LoadData.h"
-#include "navigation/SettingsLoader.h"
-#include "navigation/Undo.h"
 #include "platform/core/World.h"
 #include "platform/io/Log.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "screens/GalleryScene.h"
 
 namespace screenstest {
 
@@ -17,10 +15,7 @@ ScreensApp::ScreensApp(std::string action, std::optional<std::string> data, std:
                        const std::function<void()>& before) {
   engine::Log::instance().setEcho(false);
   firstLogLine_ = engine::Log::instance().all().size();
-  LoadData::ResetState();
-  SettingsLoader::settings.reset();
-  Assets::Scripts::Undo::stack.clear();
-  screens::GalleryScene::dontSwipe = false;
+  guide::resetProcessState();
   if (data) {
     LoadData::action = action;
     LoadData::data = data;

@@ -6,7 +6,7 @@
 
 #include "TestWorld.h"
 #include "app/Registration.h"
-#include "platform/io/XmlTree.h"
+#include "platform/io/DataFileError.h"
 
 namespace {
 

@@ -6,7 +6,8 @@
 
 #include "TestWorld.h"
 #include "app/Registration.h"
-#include "platform/io/XmlTree.h"
+#include "platform/io/DataFileError.h"
+#include "platform/io/ResourceStore.h"
 
 namespace {
 
@@ -36,6 +37,14 @@ std::string stage(const std::string& sanp = kAllFields, bool inertia = false) {
     </object>
   </object>
   <object name="Loose" rect="false"/></stage>)";
+}
+
+// The sample guide's click, a real sound: a player plays it for its 40 ms.
+std::shared_ptr<const engine::AudioClip> sampleClick() {
+  guide::registerComponents();  // and with them the decoding
+  engine::ResourceStore store;
+  store.addRoot(std::string(GUIDE_SOURCE_DIR) + "/content");
+  return engine::loadAudioClip(store, "Sounds/click");
 }
 
 class Snapping : public ::testing::Test {
@@ -68,7 +77,7 @@ class Snapping : public ::testing::Test {
   }
 
   enginetest::TestWorld t;
-  std::shared_ptr<const engine::AudioClip> clip = std::make_shared<engine::AudioClip>(engine::AudioClip{"Sounds/click", 0.04f, false});
+  std::shared_ptr<const engine::AudioClip> clip = sampleClick();
 };
 
 constexpr float kFast = ScrollSanp::kFastSpeed;

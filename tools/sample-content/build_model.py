@@ -4,8 +4,8 @@
 A glTF 2.0 file with its buffer embedded as base64: the tower is made of boxes
 (plinth, shaft, clock storey, clock faces and hands, door, windows) under a
 pyramid roof with a gilded spire, in a few plain materials. Units are metres;
-the tower stands centred on the origin, its front (door) facing -z, towards
-the viewer's camera.
+the tower stands centred on the origin with its front (door) facing +z, as
+glTF has a model's front, so a viewer sees the door first.
 """
 
 import base64
@@ -106,8 +106,8 @@ def tower():
     clock_y = y + 18.5
     for axis, sign in (("z", -1), ("z", 1), ("x", -1), ("x", 1)):
         def at(u, v, w):
-            # u across the face, v up, w outwards from the wall.
-            return (sign * w, v, u) if axis == "x" else (u, v, sign * w)
+            # u across the face to the right of one looking at it, v up, w outwards from the wall.
+            return (sign * w, v, -sign * u) if axis == "x" else (sign * u, v, sign * w)
 
         def size(su, sv, sw):
             return (sw, sv, su) if axis == "x" else (su, sv, sw)
@@ -117,11 +117,11 @@ def tower():
         m.box("iron", at(0, clock_y + 0.65, 3.42), size(0.16, 1.3, 0.04))  # minute hand at twelve
         m.box("iron", at(0.45, clock_y, 3.44), size(0.9, 0.22, 0.04))     # hour hand at three
         for k, wy in enumerate((y + 3.0, y + 8.0, y + 13.0)):
-            if axis == "z" and sign == -1 and k == 0:
+            if axis == "z" and sign == 1 and k == 0:
                 continue  # the door takes the lowest window's place at the front
             m.box("glass", at(0, wy, 3.02), size(0.9, 1.6, 0.06))
-    m.box("wood", (0, y + 2.4, -3.03), (1.6, 2.8, 0.08))              # door
-    m.box("stone-dark", (0, y + 3.95, -3.05), (2.0, 0.3, 0.12))       # lintel
+    m.box("wood", (0, y + 2.4, 3.03), (1.6, 2.8, 0.08))               # door
+    m.box("stone-dark", (0, y + 3.95, 3.05), (2.0, 0.3, 0.12))        # lintel
     m.pyramid("roof", y + 20.9, 3.7, 3.6)
     m.box("gold", (0, y + 25.0, 0), (0.16, 1.4, 0.16))                # spire
     m.box("gold", (0, y + 25.8, 0), (0.42, 0.42, 0.42))               # ball

@@ -28,13 +28,14 @@ DATA = os.path.join(REPO, "content", "data")
 TEXTS = {"rs": texts_rs.TEXTS, "en": texts_en.TEXTS, "de": texts_de.TEXTS}
 
 # Six colours (r, g, b, a). Text on background and icons on the bars stay
-# above 4.5:1 contrast; validate.py checks it.
+# above 4.5:1 contrast, both slider dots (black and background) above 3:1 on
+# the foreground strip they sit on; `guide check` checks it.
 THEME = {
-    "foreground": (24, 86, 99, 255),     # bars and tiles: deep teal
+    "foreground": (33, 116, 128, 255),   # bars and the dot strip: teal
     "background": (250, 246, 238, 255),  # page: warm ivory; also the slider dots not shown
     "text": (36, 38, 46, 255),           # body text: near black
     "icon": (255, 255, 255, 255),        # glyphs on the bars
-    "black": (20, 44, 52, 255),          # dark accents; also the dot of the picture shown
+    "black": (10, 24, 29, 255),          # dark accents; also the dot of the picture shown
     "transparent": (0, 0, 0, 0),
 }
 

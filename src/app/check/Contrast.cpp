@@ -1,7 +1,9 @@
 #include "app/check/Contrast.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
 
 namespace guide::check {
 
@@ -34,6 +36,12 @@ double contrastRatio(Rgba front, Rgba back) {
   const double l1 = relativeLuminance(drawnFront);
   const double l2 = relativeLuminance(drawnBack);
   return (std::max(l1, l2) + 0.05) / (std::min(l1, l2) + 0.05);
+}
+
+std::string contrastText(double ratio) {
+  std::array<char, 32> text{};
+  std::snprintf(text.data(), text.size(), "%.2f", std::floor(ratio * 100.0) / 100.0);
+  return text.data();
 }
 
 }  // namespace guide::check

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace guide::check {
 
@@ -17,5 +18,11 @@ double relativeLuminance(Rgba colour);
 double contrastRatio(Rgba front, Rgba back);
 
 inline constexpr double kReadableContrast = 4.5;
+// Enough for marks that are not text, such as the slider's dots, to stand out.
+inline constexpr double kVisibleContrast = 3.0;
+
+// A ratio as findings write it, "2.95": rounded down, so that a ratio just short of the limit
+// never reads as the limit itself.
+std::string contrastText(double ratio);
 
 }  // namespace guide::check

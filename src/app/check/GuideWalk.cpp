@@ -4,11 +4,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/check/ModelCheck.h"
 #include "app/check/PictureSize.h"
 #include "app/check/ScreenCheck.h"
 #include "documents/DocumentReader.h"
 #include "platform/core/Failure.h"
-#include "platform/io/XmlTree.h"
+#include "platform/io/DataFileError.h"
 
 namespace guide::check {
 
@@ -133,14 +134,14 @@ void GuideWalk::enqueue(const std::string& kind, const Found& found) {
   pending_.push_back(Visit{kind, found.language, found.file});
 }
 
-const ParsedDocument& GuideWalk::document(const fs::path& file) {
+const Document& GuideWalk::document(const fs::path& file) {
   const std::string key = normalKey(file);
   auto it = documents_.find(key);
   if (it == documents_.end()) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
-    it = documents_.emplace(key, std::make_unique<ParsedDocument>(std::move(bytes).str())).first;
+    it = documents_.emplace(key, std::make_unique<Document>(std::move(bytes).str())).first;
   }
   return *it->second;
 }
@@ -167,14 +168,15 @@ const StageFacts* GuideWalk::stage(const std::string& name) {
 }
 
 void GuideWalk::check(const Visit& visit) {
-  const ParsedDocument& parsed = document(visit.file);
+  const Document& parsed = document(visit.file);
   const std::string file = context_.displayPath(visit.file);
   reached_.insert(normalKey(visit.file));
-  if (const auto& xmlError = parsed.xmlError()) {
-    context_.report().error(file, xmlError->line, xmlError->column, notWellFormedMessage(*xmlError));
+  if (const auto& xmlError = parsed.error()) {
+    context_.report().error(file, xmlError->line, xmlError->column, engine::xml::describe(*xmlError));
     return;
   }
-  const ScreenUses uses = checkScreen(ScreenDocument{parsed, file, visit.kind, stage(visit.kind)}, context_.report());
+  const ScreenDocument screen{parsed, file, visit.kind, stage(visit.kind), settings_.background};
+  const ScreenUses uses = checkScreen(screen, context_.report());
   follow(uses, visit.language, file);
 }
 
@@ -182,11 +184,10 @@ void GuideWalk::follow(const ScreenUses& uses, const std::string& language, cons
   for (const ResourceUse& picture : uses.pictures) {
     checkResource(picture.path, engine::ResourceKind::Picture, "picture", Place{file, picture.at});
   }
-  for (const ResourceUse& model : uses.models) {
-    // A model is a glTF file, or a template that holds one.
-    if (context_.store().exists(model.path, engine::ResourceKind::Template)) continue;
-    checkResource(model.path, engine::ResourceKind::Model, "model", Place{file, model.at});
-  }
+  for (const ResourceUse& model : uses.models)
+    if (checkResource(model.path, engine::ResourceKind::Model, "model", Place{file, model.at}) &&
+        modelsRead_.insert(model.path).second)
+      checkModel(context_, model.path);
   for (const Link& link : uses.links) followLink(link, language, file);
   checkSliderGalleries(uses, language, file);
 }
@@ -212,11 +213,12 @@ void GuideWalk::followLink(const Link& link, const std::string& language, const 
   }
   if (isSpecialAction(action)) return;
 
+  const StageFacts* facts = nullptr;
   if (!context_.assets().hasStage(action)) {
     error(actionPlace, "the action " + inQuotes(action) + " names no stage: there is no stages/" + action +
                            ".stage in the guide or the app");
   } else {
-    stage(action);  // a stage that cannot be read is reported once, at the stage
+    facts = stage(action);  // a stage that cannot be read is reported once, at the stage
   }
   if (Entities::isSceneAction(action)) {
     std::string name = link.data;
@@ -229,6 +231,12 @@ void GuideWalk::followLink(const Link& link, const std::string& language, const 
       name = "main";
     }
     if (auto found = resolve(language, name, dataPlace)) enqueue(action, *found);
+    return;
+  }
+  if (facts != nullptr && facts->loader && !link.data.empty()) {
+    // A stage of its own with a screen loader: the loader reads the document the data names and
+    // builds no screen of it (without data it hands over to the main screen).
+    if (auto found = resolve(language, link.data, dataPlace)) readWithoutKind_.insert(normalKey(found->file));
     return;
   }
   if (action == "video") {
@@ -295,7 +303,8 @@ bool GuideWalk::checkResource(const std::string& path, engine::ResourceKind kind
 }
 
 void GuideWalk::checkUnreached() {
-  // Documents that no action opens can still be broken; without a kind only the XML is checked.
+  // Documents that no action opens are never seen; they can still be broken, and without a kind
+  // only the XML is checked.
   std::error_code ec;
   for (const std::string& language : languages_) {
     const fs::path folder = context_.contentDir() / "data" / language;
@@ -305,13 +314,16 @@ void GuideWalk::checkUnreached() {
     }
     for (const fs::path& file : files) {
       if (reached_.count(normalKey(file)) > 0) continue;
-      const ParsedDocument& parsed = document(file);
+      const Document& parsed = document(file);
       const std::string shown = context_.displayPath(file);
-      if (const auto& xmlError = parsed.xmlError()) {
-        context_.report().error(shown, xmlError->line, xmlError->column, notWellFormedMessage(*xmlError));
+      if (const auto& xmlError = parsed.error()) {
+        context_.report().error(shown, xmlError->line, xmlError->column, engine::xml::describe(*xmlError));
       } else if (parsed.root() != nullptr && parsed.root()->name != "scene") {
         context_.report().error(shown, parsed.root()->line, parsed.root()->column,
                                 "root element is " + inQuotes(parsed.root()->name) + ", expected \"scene\"");
+      } else if (parsed.root() != nullptr && readWithoutKind_.count(normalKey(file)) == 0) {
+        context_.report().warning(shown, parsed.root()->line, parsed.root()->column,
+                                  "no screen leads here: no action of the guide opens this document");
       }
     }
   }

@@ -56,7 +56,7 @@ class GuideWalk {
   void enqueue(const std::string& kind, const Found& found);
   bool checkResource(const std::string& path, engine::ResourceKind kind, std::string_view noun, const Place& place);
   const StageFacts* stage(const std::string& name);
-  const ParsedDocument& document(const std::filesystem::path& file);
+  const Document& document(const std::filesystem::path& file);
   std::optional<std::size_t> galleryPictures(const std::string& language, const std::string& name);
 
   void error(const Place& place, std::string message);
@@ -68,9 +68,11 @@ class GuideWalk {
   std::deque<Visit> pending_;
   std::set<std::pair<std::string, std::string>> queued_;  // (file, kind)
   std::set<std::string> reached_;                          // files read under some kind
-  std::map<std::string, std::unique_ptr<ParsedDocument>> documents_;
+  std::set<std::string> readWithoutKind_;                  // files only a stage's own loader reads
+  std::map<std::string, std::unique_ptr<Document>> documents_;
   std::map<std::string, std::optional<StageFacts>> stages_;
   std::map<std::string, std::filesystem::path> pictures_;
+  std::set<std::string> modelsRead_;
 };
 
 }  // namespace guide::check

@@ -7,11 +7,12 @@
 #include <string_view>
 
 #include "app/check/DocumentView.h"
-#include "app/check/FooterButtons.h"
+#include "app/check/MarkupCheck.h"
 #include "app/check/UnknownElements.h"
 #include "documents/DocumentReader.h"
 #include "documents/reading/Lexical.h"
 #include "documents/reading/SceneKinds.h"
+#include "screens/FooterRoles.h"
 
 namespace guide::check {
 
@@ -81,6 +82,21 @@ class ScreenChecker {
     if (!path.empty()) uses_.pictures.push_back(ResourceUse{std::move(path), at});
   }
 
+  // The texts a visitor reads: markup that would not come out as meant.
+  void checkStoredText(Node node, std::string_view element) {
+    const Element* at = value(node, element);
+    for (std::string& finding : storedTextFindings(screen_.document.content(at).value_or(""))) {
+      report_.warning(screen_.file, at->line, at->column, std::move(finding));
+    }
+  }
+
+  void checkConvertedText(Node node, std::string_view element) {
+    const Element* at = value(node, element);
+    for (std::string& finding : convertedTextFindings(screen_.document.content(at).value_or(""), screen_.background)) {
+      report_.warning(screen_.file, at->line, at->column, std::move(finding));
+    }
+  }
+
   void addLink(Node node) {
     const Element* actionAt = value(node, "action");
     const Element* dataAt = value(node, "data");
@@ -95,6 +111,7 @@ class ScreenChecker {
       needed(root_, "header", needs("header", "scene"));
       return;
     }
+    checkStoredText(header, "title");
     const auto buttons = wrapped(header, "buttons");
     std::size_t used = buttons ? buttons->items.size() : 0;
     if (screen_.stage != nullptr && screen_.stage->headerSlots) {
@@ -152,17 +169,18 @@ class ScreenChecker {
   // The gallery and the model viewer find their buttons by picture name and replace their
   // actions. Returns the positions of the buttons they replace.
   std::set<std::size_t> checkFooterRoles(const WrappedList& buttons) {
-    std::vector<FooterSlot> slots;
+    // The pictures come from the document's buttons, then from the stage for the children beyond.
+    std::vector<screens::FooterIcon> icons;
     for (const Node& button : buttons.items) {
-      const std::string icon = text(button, "icon");
-      slots.push_back(FooterSlot{std::string(engine::resourceName(icon)), text(button, "action").empty(), button.element});
+      icons.push_back({std::string(engine::resourceName(text(button, "icon"))), screens::turnAfterBuild(icons.size())});
     }
     if (screen_.stage != nullptr) {
-      for (std::size_t i = slots.size(); i < screen_.stage->footerPictures.size(); ++i) {
-        slots.push_back(FooterSlot{std::string(engine::resourceName(screen_.stage->footerPictures[i])), false, nullptr});
+      for (std::size_t i = icons.size(); i < screen_.stage->footerPictures.size(); ++i) {
+        const std::string_view picture = engine::resourceName(screen_.stage->footerPictures[i]);
+        icons.push_back({std::string(picture), screens::turnAfterBuild(i)});
       }
     }
-    const FooterRoles roles = identifyFooterButtons(slots);
+    const screens::FooterButtons roles = screens::findFooterButtons(icons);
     const bool model = screen_.kind == "model";
     struct Wanted {
       std::optional<std::size_t> found;
@@ -191,9 +209,9 @@ class ScreenChecker {
         continue;
       }
       replaced.insert(*role.found);
-      const FooterSlot& slot = slots[*role.found];
-      if (slot.hidden) {
-        report_.error(screen_.file, slot.button->line, slot.button->column,
+      if (*role.found < buttons.items.size() && text(buttons.items[*role.found], "action").empty()) {
+        const Element* button = buttons.items[*role.found].element;
+        report_.error(screen_.file, button->line, button->column,
                       "the " + inQuotes(role.picture) + " button has an empty action, which hides it; the " +
                           screen_.kind + " screen replaces any action given");
       }
@@ -227,6 +245,12 @@ class ScreenChecker {
       for (const Node& tile : repeated(group, "tile")) {
         addPicture(tile, "icon");
         addLink(tile);
+        checkStoredText(tile, "text");
+        if (text(tile, "text").find('~') != std::string::npos) {
+          const Element* at = value(tile, "text");
+          report_.warning(screen_.file, at->line, at->column,
+                          "\"~\" shows as a tilde in a tile caption: only list entries break lines at \"~\"");
+        }
       }
     }
   }
@@ -244,6 +268,7 @@ class ScreenChecker {
       }
       addPicture(entry, "image");
       addLink(entry);
+      checkStoredText(entry, "text");
     }
   }
 
@@ -264,6 +289,8 @@ class ScreenChecker {
   }
 
   void checkInfo(Node body) {
+    checkStoredText(body, "title");
+    checkConvertedText(body, "content");
     const Node images = record(body, "images");
     if (!images) {
       needed(body, "images", needs("images", "body"));
@@ -277,12 +304,14 @@ class ScreenChecker {
     const Node images = record(body, "images");
     if (images && !repeated(images, "image").empty()) addSlider(images);
     for (const Node& paragraph : repeated(record(body, "pList"), "p")) {
+      checkConvertedText(paragraph, "text");
+      checkConvertedText(paragraph, "text1");
       const Node image = record(paragraph, "image");
       if (!image || text(image, "icon").empty()) continue;  // no picture, so nothing to tap
       addPicture(image, "icon");
       addLink(image);
       const Element* indexAt = value(image, "index");
-      if (indexAt == nullptr || indexAt->nil || text(image, "action") != "gallery") continue;
+      if (indexAt == nullptr || isNil(*indexAt) || text(image, "action") != "gallery") continue;
       const auto index = Reading::parseInt(text(image, "index"));
       if (index) uses_.paragraphGalleries.push_back(ParagraphGalleryUse{text(image, "data"), *index, indexAt});
     }
@@ -294,8 +323,15 @@ class ScreenChecker {
       needed(body, "pList", needs("pList", "body"));
       return;
     }
-    // These pictures are shown only: no tap, so no link to follow.
-    for (const Node& paragraph : repeated(paragraphs, "p")) addPicture(record(paragraph, "image"), "icon");
+    for (const Node& paragraph : repeated(paragraphs, "p")) {
+      // These pictures are shown only: no tap, so no link to follow.
+      addPicture(record(paragraph, "image"), "icon");
+      checkStoredText(paragraph, "text");
+      if (const Element* second = value(paragraph, "text1"); second != nullptr && !text(paragraph, "text1").empty()) {
+        report_.warning(screen_.file, second->line, second->column,
+                        "\"text1\" is not shown on the infoAlt screen; the infoFinal screen shows it");
+      }
+    }
   }
 
   void checkGallery(Node body) {
@@ -309,7 +345,28 @@ class ScreenChecker {
       report_.error(screen_.file, images.element->line, images.element->column,
                     "the gallery lists no pictures, so it has none to show");
     }
-    for (const Node& image : pictures) addPicture(image, "icon");
+    for (const Node& image : pictures) {
+      addPicture(image, "icon");
+      checkStoredText(image, "description");
+    }
+    checkZoomLimits();
+  }
+
+  // The zoom buttons apply the upper limit first and the lower one last.
+  void checkZoomLimits() {
+    const Element* minAt = value(root_, "minZoom");
+    const Element* maxAt = value(root_, "maxZoom");
+    const float lowest = minAt != nullptr ? Reading::parseFloat(text(root_, "minZoom")).value_or(1) : 1;
+    const float highest = maxAt != nullptr ? Reading::parseFloat(text(root_, "maxZoom")).value_or(8) : 8;
+    const Element* at = minAt != nullptr ? minAt : maxAt;
+    if (lowest > highest) {
+      report_.warning(screen_.file, at->line, at->column,
+                      "\"minZoom\" is above \"maxZoom\": the zoom buttons hold every picture at the scale of "
+                      "\"minZoom\"");
+    } else if (!(lowest > 0)) {
+      report_.warning(screen_.file, minAt->line, minAt->column,
+                      "\"minZoom\" is not above 0: zooming out shrinks the picture to nothing");
+    }
   }
 
   void checkModel(Node body) {
@@ -329,7 +386,7 @@ class ScreenChecker {
     if (const Node rotation = record(model, "rotation")) {
       for (std::string_view axis : {"x", "y", "z"}) {
         const Element* angle = value(rotation, axis);
-        if (angle == nullptr || angle->nil) {
+        if (angle == nullptr || isNil(*angle)) {
           needed(rotation, axis, "\"rotation\" needs \"x\", \"y\" and \"z\"; without " + inQuotes(axis) +
                                      " the model keeps the turn of its template");
         }
@@ -350,7 +407,7 @@ class ScreenChecker {
 
 ScreenUses checkScreen(const ScreenDocument& screen, Report& report) { return ScreenChecker(screen, report).run(); }
 
-std::optional<std::size_t> galleryPictureCount(const ParsedDocument& document) {
+std::optional<std::size_t> galleryPictureCount(const Document& document) {
   const auto* kind = Reading::findSceneKind("gallery");
   if (document.root() == nullptr || document.root()->name != kind->description->element) return std::nullopt;
   const Node images = record(record(Node{document.root(), kind->description}, "body"), "images");

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "app/check/Contrast.h"
 #include "app/check/ElementTree.h"
 #include "app/check/Report.h"
 #include "app/check/ScreenUses.h"
@@ -10,10 +11,11 @@
 namespace guide::check {
 
 struct ScreenDocument {
-  const ParsedDocument& document;  // well-formed
+  const Document& document;  // well-formed
   std::string file;                // as reported
   std::string kind;                // one of the seven screen actions
   const StageFacts* stage = nullptr;  // the kind's stage, nullptr when it cannot be read
+  std::optional<Rgba> background;     // the theme's, which the texts are read on
 };
 
 // Checks one screen document read as one kind: what the reader refuses, what it would skip, what
@@ -22,6 +24,6 @@ struct ScreenDocument {
 ScreenUses checkScreen(const ScreenDocument& screen, Report& report);
 
 // The number of pictures that a document read as a gallery lists; none when it has no list.
-std::optional<std::size_t> galleryPictureCount(const ParsedDocument& document);
+std::optional<std::size_t> galleryPictureCount(const Document& document);
 
 }  // namespace guide::check

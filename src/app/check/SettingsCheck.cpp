@@ -1,9 +1,5 @@
 #include "app/check/SettingsCheck.h"
 
-#include <array>
-#include <cmath>
-#include <cstdio>
-
 #include "app/check/Contrast.h"
 #include "app/check/DocumentView.h"
 #include "app/check/UnknownElements.h"
@@ -17,7 +13,7 @@ namespace Entities = Assets::Scripts::Entities;
 
 namespace {
 
-Rgba colourOf(const ParsedDocument& document, Node colour) {
+Rgba colourOf(const Document& document, Node colour) {
   auto byte = [&](std::string_view element) -> std::uint8_t {
     const auto content = document.content(value(colour, element));
     if (!content) return 0;
@@ -26,27 +22,27 @@ Rgba colourOf(const ParsedDocument& document, Node colour) {
   return Rgba{byte("r"), byte("g"), byte("b"), byte("a")};
 }
 
-std::string ratioText(double ratio) {
-  // Rounded down, so that a ratio just short of the limit never reads as the limit itself.
-  std::array<char, 32> text{};
-  std::snprintf(text.data(), text.size(), "%.2f", std::floor(ratio * 100.0) / 100.0);
-  return text.data();
-}
-
-void checkContrast(const ParsedDocument& document, const std::string& file, Node settings, Report& report) {
+void checkContrast(const Document& document, const std::string& file, Node settings, Report& report) {
   const Node theme = record(settings, "theme");
   struct Pair {
     std::string_view front;
     std::string_view back;
+    double needed;
+    std::string_view what;
   };
-  for (const Pair pair : {Pair{"text", "background"}, Pair{"icon", "foreground"}}) {
+  // The slider's dots are the theme's black (the picture shown) and background (the others) on
+  // the dot strip, which the stages paint in the foreground colour.
+  for (const Pair pair : {Pair{"text", "background", kReadableContrast, "readable text needs at least 4.5:1"},
+                          Pair{"icon", "foreground", kReadableContrast, "readable text needs at least 4.5:1"},
+                          Pair{"black", "foreground", kVisibleContrast, "the slider dots need at least 3:1"},
+                          Pair{"background", "foreground", kVisibleContrast, "the slider dots need at least 3:1"}}) {
     const Node front = record(theme, pair.front);
     const double ratio = contrastRatio(colourOf(document, front), colourOf(document, record(theme, pair.back)));
-    if (ratio >= kReadableContrast) continue;
+    if (ratio >= pair.needed) continue;
     const Element* at = front ? front.element : theme ? theme.element : settings.element;
     report.warning(file, at->line, at->column,
                    "\"" + std::string(pair.front) + "\" on \"" + std::string(pair.back) + "\" has a contrast of " +
-                       ratioText(ratio) + ":1; readable text needs at least 4.5:1");
+                       contrastText(ratio) + ":1; " + std::string(pair.what));
   }
 }
 
@@ -62,9 +58,9 @@ SettingsFacts checkSettings(CheckContext& context) {
     return facts;
   }
   facts.file = context.displayPath(*located);
-  const ParsedDocument document(*text);
-  if (const auto& error = document.xmlError()) {
-    report.error(facts.file, error->line, error->column, notWellFormedMessage(*error));
+  const Document document(*text);
+  if (const auto& error = document.error()) {
+    report.error(facts.file, error->line, error->column, engine::xml::describe(*error));
     return facts;
   }
   const auto read = Entities::readSettings(document.text());
@@ -79,6 +75,9 @@ SettingsFacts checkSettings(CheckContext& context) {
     facts.fallbackLanguage = document.content(language).value_or("");
     facts.line = language->line;
     facts.column = language->column;
+  }
+  if (const Node background = record(record(settings, "theme"), "background")) {
+    facts.background = colourOf(document, background);
   }
   checkContrast(document, facts.file, settings, report);
   return facts;

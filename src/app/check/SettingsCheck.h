@@ -1,7 +1,9 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "app/check/CheckContext.h"
+#include "app/check/Contrast.h"
 
 namespace guide::check {
 
@@ -14,10 +16,13 @@ struct SettingsFacts {
   std::string file = "data/settings.xml";
   int line = 0;
   int column = 0;
+  // The theme's background, which the screens' texts are read on; none without a theme.
+  std::optional<Rgba> background;
 };
 
 // Reads "data/settings": what the reader refuses or skips, and theme colours whose text would
-// be hard to read (text on background, icon on foreground).
+// be hard to read (text on background, icon on foreground) or whose slider dots would hardly
+// show (black and background on foreground).
 SettingsFacts checkSettings(CheckContext& context);
 
 }  // namespace guide::check

@@ -1,7 +1,8 @@
 #include "app/check/StageFacts.h"
 
-#include <algorithm>
 #include <functional>
+
+#include "navigation/HeaderAndFooter.h"
 
 namespace guide::check {
 
@@ -24,6 +25,23 @@ const engine::ObjectSpec* findActive(const engine::StageSpec& stage, const std::
   return nullptr;
 }
 
+// Whether any object of the stage, active or not, carries a component of the type.
+bool carries(const engine::StageSpec& stage, std::string_view type) {
+  std::function<bool(const engine::ObjectSpec&)> visit = [&](const engine::ObjectSpec& object) {
+    for (const auto& component : object.components) {
+      if (component.type == type) return true;
+    }
+    for (const auto& child : object.children) {
+      if (visit(*child)) return true;
+    }
+    return false;
+  };
+  for (const auto& root : stage.roots) {
+    if (visit(*root)) return true;
+  }
+  return false;
+}
+
 std::string iconPicture(const engine::ObjectSpec& slot) {
   if (slot.children.empty()) return {};
   for (const auto& component : slot.children.front()->components) {
@@ -41,9 +59,10 @@ StageFacts stageFacts(const std::string& name, const engine::StageSpec& stage) {
   StageFacts facts;
   facts.name = name;
   if (const auto* header = findActive(stage, "header")) {
-    const int others = findActive(stage, "CountText") != nullptr ? 2 : 1;
-    facts.headerSlots = std::max(0, static_cast<int>(header->children.size()) - others);
+    facts.headerSlots = static_cast<int>(
+        navigation::headerSlotCount(header->children.size(), findActive(stage, "CountText") != nullptr));
   }
+  facts.loader = carries(stage, "LoadData");
   if (const auto* footer = findActive(stage, "footer")) {
     facts.footerChildren = static_cast<int>(footer->children.size());
     for (const auto& child : footer->children) facts.footerPictures.push_back(iconPicture(*child));

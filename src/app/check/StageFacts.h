@@ -17,6 +17,8 @@ struct StageFacts {
   // empty when none. None when the stage has no active "footer".
   std::optional<int> footerChildren;
   std::vector<std::string> footerPictures;
+  // Carries a screen loader, which reads the document that the action's data names.
+  bool loader = false;
 };
 
 StageFacts stageFacts(const std::string& name, const engine::StageSpec& stage);

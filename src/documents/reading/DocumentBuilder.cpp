@@ -1,8 +1,8 @@
 #include "documents/reading/DocumentBuilder.h"
 
 #include "documents/reading/Lexical.h"
-#include "documents/xml/RawContent.h"
-#include "documents/xml/XmlParser.h"
+#include "platform/xml/RawContent.h"
+#include "platform/xml/XmlParser.h"
 
 #include <cstring>
 #include <string>
@@ -13,7 +13,7 @@ namespace Assets::Scripts::Entities::Reading {
 
 namespace {
 
-constexpr std::string_view nilAttribute = "http://www.w3.org/2001/XMLSchema-instance|nil";
+namespace Xml = engine::xml;
 
 // "{namespace}local" for a namespaced name, the name itself otherwise.
 std::string displayName(std::string_view name) {
@@ -32,10 +32,9 @@ bool isOptionalNumber(ValueKind kind) {
     return kind == ValueKind::OptionalInt || kind == ValueKind::OptionalFloat;
 }
 
-// The nil marker counts only with a true value of XML Schema's boolean; any other value is no marker.
 bool hasNilMarker(const char* const* attributes) {
     for (const char* const* attribute = attributes; *attribute != nullptr; attribute += 2) {
-        if (nilAttribute == attribute[0]) return parseBoolean(attribute[1]).value_or(false);
+        if (isNilMarker(attribute[0], attribute[1])) return true;
     }
     return false;
 }
@@ -236,7 +235,9 @@ private:
 
 std::optional<ReadError> readInto(std::string_view xml, const ClassDescription& description, void* object) {
     DocumentBuilder builder(xml, description, object);
-    return Xml::parseXml(xml, builder);
+    auto error = Xml::parseXml(xml, builder);
+    if (!error) return std::nullopt;
+    return ReadError{std::move(error->message), error->line, error->column};
 }
 
 }  // namespace Assets::Scripts::Entities::Reading

@@ -166,4 +166,8 @@ std::optional<bool> parseBoolean(std::string_view text) {
     return std::nullopt;
 }
 
+bool isNilMarker(std::string_view attribute, std::string_view value) {
+    return attribute == "http://www.w3.org/2001/XMLSchema-instance|nil" && parseBoolean(value).value_or(false);
+}
+
 }  // namespace Assets::Scripts::Entities::Reading

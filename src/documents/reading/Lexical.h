@@ -25,4 +25,8 @@ std::optional<double> parseDouble(std::string_view text);
 // boolean: "true", "false", "1" or "0".
 std::optional<bool> parseBoolean(std::string_view text);
 
+// The nil marker of an optional number: the attribute xsi:nil, named as the parser gives it
+// ("namespace|local"), with a true boolean value; any other value is no marker.
+bool isNilMarker(std::string_view attribute, std::string_view value);
+
 }  // namespace Assets::Scripts::Entities::Reading

@@ -8,11 +8,15 @@ Backend::Backend(const ResourceStore& store, const ContextOptions& context, Rend
     : context_(GlContext::create(context)),
       renderer_(std::make_unique<Renderer>(context_->gl(), context_->flavour(), store, std::move(renderer))),
       measurer_(std::make_unique<FontTextMeasurer>(renderer_->fonts())),
-      drawSystem_(std::make_unique<DrawSystem>(*renderer_)) {}
+      scene_(std::make_unique<SceneDrawing>(*renderer_)),
+      drawSystem_(std::make_unique<DrawSystem>(*renderer_)) {
+  drawSystem_->addSource(*scene_);
+}
 
 Backend::~Backend() {
-  // The renderer's GL objects go before their context.
+  // GL objects go before their context.
   drawSystem_.reset();
+  scene_.reset();
   measurer_.reset();
   renderer_.reset();
   context_.reset();

@@ -4,39 +4,38 @@
 #include <string>
 
 #include "platform/backend/draw/DrawSystem.h"
+#include "platform/backend/draw/SceneDrawing.h"
 #include "platform/backend/gl/GlContext.h"
 #include "platform/backend/gl/Renderer.h"
 #include "platform/backend/text/FontTextMeasurer.h"
 #include "platform/io/SystemServices.h"
+#include "platform/media/AudioOutput.h"
 
 namespace engine::backend {
 
-// A backend's sound output (the audio mixer on SDL's device plugs in here).
-class AudioDevice;
-
-// What the engine runs on: a GL context with the renderer that consumes the frame's draw list,
-// the font that measures text as it will be drawn, the platform's services, and the loop that
-// runs frames. The kinds are listed in BackendTable; the app wires whichever it opens the same
-// way.
+// What the engine runs on: a GL context with the renderer that consumes the frame's draw list
+// and 3D view, the font that measures text as it will be drawn, the platform's services and
+// sound device, and the loop that runs frames. The kinds are listed in BackendTable; the app
+// wires whichever it opens the same way.
 class Backend {
  public:
   Backend(const Backend&) = delete;
   Backend& operator=(const Backend&) = delete;
   virtual ~Backend();
 
-  // Add to the world. Its sources describe what is drawn: the app's UiSystem, the interface.
+  // Add to the world. Its first source is the world's 3D view, drawn before the draw list with
+  // depth; add the app's UiSystem for the interface.
   DrawSystem& drawSystem() { return *drawSystem_; }
   // Measures text in the font the renderer draws it with; the interface lays labels out with it.
   const TextMeasurer& textMeasurer() const { return *measurer_; }
-  // Where the 3D pass is set (drawn before the draw list, with depth) and where stream textures
-  // for video frames are made.
+  // Where stream textures for video frames are made.
   Renderer& renderer() { return *renderer_; }
   GlContext& context() { return *context_; }
 
   // The platform's system services; none where the app keeps its own recording ones (headless).
   virtual SystemServices* systemServices() { return nullptr; }
-  // The sound output; none while the backend has no audio device.
-  virtual AudioDevice* audioDevice() { return nullptr; }
+  // The sound device the mixer plays on; none where the frame clock pulls the mix (headless).
+  virtual AudioOutput* audioOutput() { return nullptr; }
 
   // Writes the last drawn frame as a PNG; false with the reason in error when it cannot.
   bool screenshot(const std::filesystem::path& file, std::string& error);
@@ -54,6 +53,7 @@ class Backend {
   std::unique_ptr<GlContext> context_;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<FontTextMeasurer> measurer_;
+  std::unique_ptr<SceneDrawing> scene_;
   std::unique_ptr<DrawSystem> drawSystem_;
 };
 

@@ -18,17 +18,65 @@
 
 namespace engine {
 
+template <class F>
+struct IsComponentRef : std::false_type {};
+template <class C>
+  requires std::is_base_of_v<Component, C>
+struct IsComponentRef<Weak<C>> : std::true_type {
+  using Type = C;
+};
+template <class F>
+struct IsComponentList : std::false_type {};
+template <class C>
+  requires std::is_base_of_v<Component, C>
+struct IsComponentList<std::vector<Weak<C>>> : std::true_type {
+  using Type = C;
+};
+
+// A field's current value for tools: the value itself where Value holds its type, the name of a
+// referenced object (none when it is gone), the names of a list's objects as a stage file gives
+// them, the text form where the type's traits give one, a number for other enumerations, and
+// nothing otherwise.
+template <class F>
+Value toValue(const F& v) {
+  const auto nameOf = [](const DisplayObject* o) { return o != nullptr ? Value(o->name()) : Value{}; };
+  if constexpr (std::is_same_v<F, ObjectRef>) {
+    return nameOf(v.get());
+  } else if constexpr (std::is_same_v<F, RectRef>) {
+    return nameOf(v.object());
+  } else if constexpr (IsComponentRef<F>::value) {
+    return nameOf(v ? &v->object() : nullptr);
+  } else if constexpr (IsComponentList<F>::value) {
+    std::string names;
+    for (const auto& c : v) names += (names.empty() ? "" : "; ") + (c ? c->object().name() : std::string("(gone)"));
+    return Value(names);
+  } else if constexpr (std::is_same_v<F, bool> || std::is_same_v<F, int> || std::is_same_v<F, float> ||
+                       std::is_same_v<F, std::string> || std::is_same_v<F, Vector2> || std::is_same_v<F, Vector3> ||
+                       std::is_same_v<F, Color>) {
+    return Value(v);
+  } else if constexpr (requires { ValueTraits<F>::format(v); }) {
+    return Value(std::string(ValueTraits<F>::format(v)));
+  } else if constexpr (std::is_enum_v<F>) {
+    return Value(static_cast<int>(v));
+  } else {
+    return Value{};
+  }
+}
+
 // What stage files may say about one component type: its settable fields, the operations a
 // binding may call, and the events a binding may listen to. Each type registers once.
 struct ComponentType {
-  // A field set from its text; an object reference is given the resolved object instead.
+  // A field set from its text; an object reference is given the resolved object instead. Every
+  // field can be read back, for tools; a shown field can only be read.
   struct Field {
     std::string typeName;
     bool isReference = false;
+    bool settable = true;
     std::function<bool(std::string_view)> check;  // is the text of the field's form?
     // Returns false when the text is not of the field's form.
     std::function<bool(Component&, std::string_view)> setText;
     std::function<void(Component&, DisplayObject*)> setReference;
+    std::function<Value(const Component&)> get;
 
     // What an object named by a reference must have: a component of this registered type, or a
     // rectangle.
@@ -64,23 +112,14 @@ struct ComponentType {
   std::map<std::string, Event, std::less<>> events;
 };
 
+// A process-wide (class-level) field of a screen kind or component, read back for tools.
+struct ClassField {
+  std::string name;
+  std::function<Value()> get;
+};
+
 template <class T>
 class ComponentTypeBuilder;
-
-template <class F>
-struct IsComponentRef : std::false_type {};
-template <class C>
-  requires std::is_base_of_v<Component, C>
-struct IsComponentRef<Weak<C>> : std::true_type {
-  using Type = C;
-};
-template <class F>
-struct IsComponentList : std::false_type {};
-template <class C>
-  requires std::is_base_of_v<Component, C>
-struct IsComponentList<std::vector<Weak<C>>> : std::true_type {
-  using Type = C;
-};
 
 class ComponentRegistry {
  public:
@@ -92,8 +131,16 @@ class ComponentRegistry {
   // Makes a component of a registered type on the object (nullptr when unknown).
   Component* add(DisplayObject& object, std::string_view typeName) const;
 
+  // Class-level fields by the class that owns them, in the order they were defined.
+  template <class F>
+  void classField(const std::string& owner, std::string name, const F* field) {
+    classFields_[owner].push_back({std::move(name), [field] { return toValue(*field); }});
+  }
+  const std::map<std::string, std::vector<ClassField>, std::less<>>& classFields() const { return classFields_; }
+
  private:
   std::map<std::string, ComponentType, std::less<>> types_;
+  std::map<std::string, std::vector<ClassField>, std::less<>> classFields_;
 };
 
 template <class T>
@@ -104,6 +151,7 @@ class ComponentTypeBuilder {
   template <class F>
   ComponentTypeBuilder& field(const std::string& name, F T::*member) {
     ComponentType::Field f;
+    f.get = [member](const Component& c) { return toValue(static_cast<const T&>(c).*member); };
     if constexpr (std::is_same_v<F, ObjectRef>) {
       f.typeName = "object";
       f.isReference = true;
@@ -177,6 +225,8 @@ class ComponentTypeBuilder {
       static_cast<T&>(c).*member = std::move(value);
       return found;
     };
+    // Not kept as its path: shown as nothing.
+    f.get = [](const Component&) { return Value{}; };
     type_.fields[name] = std::move(f);
     last_ = name;
     return *this;
@@ -190,6 +240,18 @@ class ComponentTypeBuilder {
   // The list field defined last needs at least count objects.
   ComponentTypeBuilder& atLeast(std::size_t count) {
     type_.fields.at(last_).minCount = count;
+    return *this;
+  }
+
+  // A field that tools read and stage files may not set: state the component keeps itself.
+  template <class F>
+  ComponentTypeBuilder& shown(const std::string& name, F T::*member) {
+    ComponentType::Field f;
+    if constexpr (std::is_same_v<F, ObjectRef>) f.typeName = "object";
+    else f.typeName = std::string(ValueTraits<F>::name);
+    f.settable = false;
+    f.get = [member](const Component& c) { return toValue(static_cast<const T&>(c).*member); };
+    type_.fields[name] = std::move(f);
     return *this;
   }
 

@@ -73,6 +73,11 @@ SystemServices& World::system() const {
   return *system_;
 }
 
+AudioSystem& World::audio() const {
+  if (audio_ == nullptr) throw Failure("no audio system");
+  return *audio_;
+}
+
 double World::localClock() const { return localClock_ ? localClock_() : kVirtualEpoch + time_; }
 
 // ---- objects ----

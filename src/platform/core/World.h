@@ -17,6 +17,7 @@ class World;
 class ResourceStore;
 class Preferences;
 class SystemServices;
+class AudioSystem;
 
 // Where stages and templates come from (the stage and template files of the resource store).
 class AssetSource {
@@ -64,11 +65,13 @@ class World {
   void setStore(ResourceStore* store) { store_ = store; }
   void setPreferences(Preferences* prefs) { prefs_ = prefs; }
   void setSystem(SystemServices* system) { system_ = system; }
+  void setAudio(AudioSystem* audio) { audio_ = audio; }
   void addSystem(FrameSystem* system) { systems_.push_back(system); }
   void removeSystem(FrameSystem* system) { std::erase(systems_, system); }
   ResourceStore& store() const;
   Preferences& preferences() const;
   SystemServices& system() const;
+  AudioSystem& audio() const;
   bool hasStore() const { return store_ != nullptr; }
 
   // Screen in pixels; root interface objects are placed in it.
@@ -158,6 +161,7 @@ class World {
   ResourceStore* store_ = nullptr;
   Preferences* prefs_ = nullptr;
   SystemServices* system_ = nullptr;
+  AudioSystem* audio_ = nullptr;
   std::vector<FrameSystem*> systems_;
 
   std::vector<std::unique_ptr<DisplayObject>> roots_;

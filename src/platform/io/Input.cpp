@@ -42,6 +42,9 @@ void InputState::update(const RawInput& raw) {
   pointerPosition_ = position;
   hadPointer_ = known;
   lastPointer_ = position;
+  const bool mouse = raw.hasMouse && raw.mouseButton;
+  mouseDown_ = mouse && !mouseHeld_;
+  mouseHeld_ = mouse;
   wheel_ = raw.wheel;
   backKeyDown_ = raw.backKeyPressed;
 }

@@ -41,6 +41,9 @@ class InputState {
   bool pointerHeld() const { return pointerHeld_; }
   bool pointerUp() const { return pointerUp_; }
   Vector2 pointerPosition() const { return pointerPosition_; }
+  // The mouse's own button, touches aside: what only a desktop pointer does.
+  bool mouseButtonDown() const { return mouseDown_; }
+  bool mouseButtonHeld() const { return mouseHeld_; }
   // "Mouse X", "Mouse Y": pointer movement this frame times pointerAxisScale;
   // "Mouse ScrollWheel": wheel notches times wheelScale. Other names are a failure.
   float axis(std::string_view name) const;
@@ -56,6 +59,7 @@ class InputState {
   bool hadPointer_ = false;
   Vector2 lastPointer_{0, 0};
   bool pointerDown_ = false, pointerHeld_ = false, pointerUp_ = false;
+  bool mouseDown_ = false, mouseHeld_ = false;
   Vector2 pointerPosition_{0, 0};
   Vector2 pointerDelta_{0, 0};
   float wheel_ = 0;

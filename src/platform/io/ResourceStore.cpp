@@ -30,7 +30,7 @@ const std::vector<std::string_view>& ResourceStore::extensions(ResourceKind kind
   static const std::vector<std::string_view> templ{".template"};
   static const std::vector<std::string_view> stage{".stage"};
   static const std::vector<std::string_view> picture{".png", ".jpg", ".jpeg", ".webp"};
-  static const std::vector<std::string_view> sound{".ogg", ".wav", ".mp3", ".flac", ".m4a"};
+  static const std::vector<std::string_view> sound{".ogg", ".opus", ".wav", ".mp3", ".flac", ".m4a"};
   static const std::vector<std::string_view> clip{".mp4", ".webm", ".mkv", ".mov", ".ogv"};
   static const std::vector<std::string_view> model{".gltf", ".glb"};
   switch (kind) {
@@ -61,13 +61,14 @@ bool ResourceStore::isSafePath(std::string_view path) {
   return true;
 }
 
-std::optional<fs::path> ResourceStore::locate(std::string_view path, ResourceKind kind) const {
+std::optional<fs::path> ResourceStore::locateFirst(std::string_view path,
+                                                   const std::vector<std::string_view>& extensions) const {
   if (!isSafePath(path)) return std::nullopt;
   for (const auto& root : roots_) {
     std::error_code ec;
     const fs::path canonicalRoot = fs::weakly_canonical(root, ec);
     if (ec) continue;
-    for (std::string_view ext : extensions(kind)) {
+    for (std::string_view ext : extensions) {
       fs::path candidate = root / (std::string(path) + std::string(ext));
       if (!fs::is_regular_file(candidate, ec)) continue;
       // A link inside the root must not lead out of it.
@@ -81,8 +82,18 @@ std::optional<fs::path> ResourceStore::locate(std::string_view path, ResourceKin
   return std::nullopt;
 }
 
-std::optional<std::string> ResourceStore::read(std::string_view path, ResourceKind kind) const {
-  const auto file = locate(path, kind);
+std::optional<fs::path> ResourceStore::locate(std::string_view path, ResourceKind kind) const {
+  return locateFirst(path, extensions(kind));
+}
+
+std::optional<fs::path> ResourceStore::locateFile(std::string_view fileName) const {
+  static const std::vector<std::string_view> asNamed{""};
+  return locateFirst(fileName, asNamed);
+}
+
+namespace {
+
+std::optional<std::string> readWhole(const std::optional<fs::path>& file) {
   if (!file) return std::nullopt;
   std::ifstream in(*file, std::ios::binary);
   if (!in) return std::nullopt;
@@ -90,6 +101,16 @@ std::optional<std::string> ResourceStore::read(std::string_view path, ResourceKi
   bytes << in.rdbuf();
   if (in.bad()) return std::nullopt;
   return bytes.str();
+}
+
+}  // namespace
+
+std::optional<std::string> ResourceStore::read(std::string_view path, ResourceKind kind) const {
+  return readWhole(locate(path, kind));
+}
+
+std::optional<std::string> ResourceStore::readFile(std::string_view fileName) const {
+  return readWhole(locateFile(fileName));
 }
 
 }  // namespace engine

@@ -32,7 +32,14 @@ class ResourceStore {
   std::optional<std::string> read(std::string_view path, ResourceKind kind) const;
   std::optional<std::string> readText(std::string_view path) const { return read(path, ResourceKind::Text); }
 
+  // A file by its whole name, extension included, with the same refusals: the parts a resource
+  // names itself, such as a model's buffers and pictures.
+  std::optional<std::filesystem::path> locateFile(std::string_view fileName) const;
+  std::optional<std::string> readFile(std::string_view fileName) const;
+
  private:
+  std::optional<std::filesystem::path> locateFirst(std::string_view path, const std::vector<std::string_view>& extensions) const;
+
   std::vector<std::filesystem::path> roots_;
 };
 

@@ -6,8 +6,9 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
+#include "platform/io/DataFileError.h"
 #include "platform/io/Log.h"
-#include "platform/io/XmlTree.h"
+#include "platform/xml/XmlTree.h"
 
 namespace engine {
 
@@ -71,14 +72,15 @@ std::vector<std::string> splitPaths(std::string_view text) {
 
 class Parser {
  public:
-  Parser(const std::string& file, const TemplateLookup& templates) : file_(file), templates_(templates) {}
+  Parser(const std::string& file, const xml::Document& document, const TemplateLookup& templates)
+      : file_(file), document_(document), templates_(templates) {}
 
-  [[noreturn]] void fail(const XmlElement& e, const std::string& what) const {
+  [[noreturn]] void fail(const xml::Element& e, const std::string& what) const {
     throw DataFileError(file_, e.line, e.column, what);
   }
 
   template <class T>
-  T parsed(const XmlElement& e, std::string_view key, std::string_view text) const {
+  T parsed(const xml::Element& e, std::string_view key, std::string_view text) const {
     auto v = ValueTraits<T>::parse(text);
     if (!v)
       fail(e, "attribute '" + std::string(key) + "' must be a " + std::string(ValueTraits<T>::name) + ", not '" +
@@ -87,7 +89,8 @@ class Parser {
   }
 
   // Object attributes; rectangle fields are applied in a fixed order so offsets see the anchors.
-  void applyObjectAttributes(ObjectSpec& o, const XmlElement& e, bool isUse) const {
+  // own: the attribute that belongs to the element itself ("template" of use, "to" of set).
+  void applyObjectAttributes(ObjectSpec& o, const xml::Element& e, std::string_view own) const {
     static const std::vector<std::string_view> order{"anchors", "anchorMin", "anchorMax", "pivot", "size",
                                                      "position", "offsetMin", "offsetMax"};
     for (const auto& [key, value] : e.attributes) {
@@ -98,7 +101,7 @@ class Parser {
       else if (key == "localPosition") o.localPosition = parsed<Vector3>(e, key, value);
       else if (key == "rotation") o.rotation = parsed<Vector3>(e, key, value);
       else if (key == "scale") o.scale = parsed<Vector3>(e, key, value);
-      else if (key == "template" && isUse) continue;
+      else if (!own.empty() && key == own) continue;
       else if (std::find(order.begin(), order.end(), key) == order.end())
         fail(e, "unknown attribute '" + key + "' on " + e.name);
     }
@@ -133,21 +136,21 @@ class Parser {
     if (any && !o.rect) o.rect = true;
   }
 
-  std::unique_ptr<ObjectSpec> object(const XmlElement& e) const {
-    if (e.hasText) fail(e, "text is not allowed inside an object");
+  std::unique_ptr<ObjectSpec> object(const xml::Element& e) const {
+    if (document_.hasText(e)) fail(e, "text is not allowed inside an object");
     auto o = std::make_unique<ObjectSpec>();
     o->name = "Object";
     o->line = e.line;
-    applyObjectAttributes(*o, e, false);
+    applyObjectAttributes(*o, e, "");
     for (const auto& c : e.children) {
-      if (c->name == "object") o->children.push_back(object(*c));
-      else if (c->name == "use") o->children.push_back(use(*c));
-      else o->components.push_back(component(*c));
+      if (c.name == "object") o->children.push_back(object(c));
+      else if (c.name == "use") o->children.push_back(use(c));
+      else o->components.push_back(component(c));
     }
     return o;
   }
 
-  std::unique_ptr<ObjectSpec> use(const XmlElement& e) const {
+  std::unique_ptr<ObjectSpec> use(const xml::Element& e) const {
     const std::string* path = e.attribute("template");
     if (path == nullptr) fail(e, "use needs a template");
     const StageSpec* t = nullptr;
@@ -161,28 +164,34 @@ class Parser {
     auto o = t->roots.front()->clone();
     o->templateRoot = true;
     o->line = e.line;
-    applyObjectAttributes(*o, e, true);
-    // <add to="PATH"> puts more objects under an object of the instance ("." is its root).
+    applyObjectAttributes(*o, e, "template");
+    // <add to="PATH"> puts more objects under an object of the instance ("." is its root);
+    // <set to="PATH" .../> changes that object's attributes, such as active="false".
     for (const auto& add : e.children) {
-      if (add->name != "add") fail(*add, "use holds only add elements, not " + add->name);
-      const std::string* to = add->attribute("to");
-      if (to == nullptr) fail(*add, "add needs to=");
+      if (add.name != "add" && add.name != "set") fail(add, "use holds only add and set elements, not " + add.name);
+      const std::string* to = add.attribute("to");
+      if (to == nullptr) fail(add, add.name + " needs to=");
       ObjectSpec* under = resolveObjectPath(std::vector<ObjectSpec*>{o.get()}, o.get(), *to);
-      if (under == nullptr) fail(*add, "template '" + *path + "' has no object '" + *to + "'");
-      for (const auto& c : add->children) {
-        if (c->name == "object") under->children.push_back(object(*c));
-        else if (c->name == "use") under->children.push_back(use(*c));
-        else fail(*c, "add holds objects, not " + c->name);
+      if (under == nullptr) fail(add, "template '" + *path + "' has no object '" + *to + "'");
+      if (add.name == "set") {
+        if (!add.children.empty() || document_.hasText(add)) fail(add, "set holds nothing");
+        applyObjectAttributes(*under, add, "to");
+        continue;
+      }
+      for (const auto& c : add.children) {
+        if (c.name == "object") under->children.push_back(object(c));
+        else if (c.name == "use") under->children.push_back(use(c));
+        else fail(c, "add holds objects, not " + c.name);
         under->children.back()->added = true;
       }
     }
     return o;
   }
 
-  ComponentSpec component(const XmlElement& e) const {
+  ComponentSpec component(const xml::Element& e) const {
     const ComponentType* type = ComponentRegistry::instance().find(e.name);
     if (type == nullptr) fail(e, "unknown component '" + e.name + "'");
-    if (e.hasText) fail(e, "text is not allowed inside a component");
+    if (document_.hasText(e)) fail(e, "text is not allowed inside a component");
     ComponentSpec c;
     c.type = e.name;
     c.line = e.line;
@@ -196,6 +205,7 @@ class Parser {
       if (f == type->fields.end()) fail(e, e.name + " has no field '" + key + "'");
       const ComponentType::Field& field = f->second;
       const std::string what = "field '" + key + "' of " + e.name;
+      if (!field.settable) fail(e, what + " is kept by the component itself");
       if (field.isReference) {
         c.references.emplace_back(key, value);
       } else if (field.isReferenceList) {
@@ -217,17 +227,18 @@ class Parser {
         c.fields.emplace_back(key, value);
       }
     }
-    for (const auto& [name, field] : type->fields) {
-      if (!field.required) continue;
+    for (const auto& entry : type->fields) {
+      if (!entry.second.required) continue;
+      const std::string& name = entry.first;
       const auto given = std::find_if(e.attributes.begin(), e.attributes.end(),
                                       [&](const auto& a) { return a.first == name; });
       if (given == e.attributes.end()) fail(e, e.name + " needs the field '" + name + "'");
     }
-    for (const auto& b : e.children) c.bindings.push_back(binding(*b, *type));
+    for (const auto& b : e.children) c.bindings.push_back(binding(b, *type));
     return c;
   }
 
-  BindingSpec binding(const XmlElement& e, const ComponentType& source) const {
+  BindingSpec binding(const xml::Element& e, const ComponentType& source) const {
     if (e.name != "on") fail(e, "unknown element '" + e.name + "' inside " + source.name);
     BindingSpec b;
     b.line = e.line;
@@ -322,6 +333,7 @@ class Parser {
   }
 
   const std::string& file_;
+  const xml::Document& document_;
   const TemplateLookup& templates_;
   std::unordered_map<const ObjectSpec*, std::optional<bool>> rects_;
 };
@@ -330,17 +342,24 @@ class Parser {
 
 std::unique_ptr<StageSpec> parseStageFile(std::string_view text, const std::string& file, bool isTemplate,
                                           const TemplateLookup& templates) {
-  auto root = parseXmlTree(text, file);
-  Parser p(file, templates);
+  // Stage files are the engine's own: no document type declaration, and no nesting past the
+  // tree's depth (every object is walked recursively).
+  const xml::Document document(std::string(text),
+                               xml::TreeRules{xml::Doctype::refused, xml::TreeRules::TooDeep::refused});
+  if (const auto& error = document.error()) {
+    throw DataFileError(file, error->line, error->column, xml::describe(*error));
+  }
+  const xml::Element* root = document.root();
+  Parser p(file, document, templates);
   const std::string expected = isTemplate ? "template" : "stage";
   if (root->name != expected) p.fail(*root, "the root element must be " + expected + ", not " + root->name);
   if (!root->attributes.empty()) p.fail(*root, expected + " has no attributes");
   auto parsed = std::make_unique<StageSpec>();
   parsed->file = file;
   for (const auto& e : root->children) {
-    if (e->name == "object") parsed->roots.push_back(p.object(*e));
-    else if (e->name == "use") parsed->roots.push_back(p.use(*e));
-    else p.fail(*e, "expected object or use, not " + e->name);
+    if (e.name == "object") parsed->roots.push_back(p.object(e));
+    else if (e.name == "use") parsed->roots.push_back(p.use(e));
+    else p.fail(e, "expected object or use, not " + e.name);
   }
   if (isTemplate && parsed->roots.size() != 1) p.fail(*root, "a template holds exactly one object");
   std::vector<const ObjectSpec*> scope;

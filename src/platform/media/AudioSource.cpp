@@ -1,85 +1,117 @@
 #include "platform/media/AudioSource.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
+#include <cmath>
 
 #include "platform/core/World.h"
+#include "platform/io/Log.h"
 #include "platform/io/ResourceStore.h"
+#include "platform/media/AudioDecoder.h"
+#include "platform/media/AudioFormat.h"
+#include "platform/media/AudioSystem.h"
+#include "platform/media/Voice.h"
 
 namespace engine {
-
-namespace {
-std::uint32_t le32(std::string_view b, std::size_t at) {
-  std::uint32_t v = 0;
-  for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[at + static_cast<std::size_t>(i)]);
-  return v;
-}
-}  // namespace
-
-std::optional<float> wavLength(std::string_view b) {
-  if (b.size() < 12 || b.substr(0, 4) != "RIFF" || b.substr(8, 4) != "WAVE") return std::nullopt;
-  std::uint32_t byteRate = 0;
-  std::size_t at = 12;
-  while (at + 8 <= b.size()) {
-    const std::string_view id = b.substr(at, 4);
-    const std::uint32_t size = le32(b, at + 4);
-    const std::size_t body = at + 8;
-    if (id == "fmt " && size >= 16 && body + 16 <= b.size()) byteRate = le32(b, body + 8);
-    if (id == "data") {
-      if (byteRate == 0) return std::nullopt;
-      const std::size_t available = std::min<std::size_t>(size, b.size() - body);
-      return static_cast<float>(static_cast<double>(available) / byteRate);
-    }
-    if (size > b.size()) return std::nullopt;
-    at = body + size + (size & 1u);
-  }
-  return std::nullopt;
-}
 
 std::shared_ptr<const AudioClip> loadAudioClip(const ResourceStore& store, std::string_view path) {
   auto file = store.locate(path, ResourceKind::Sound);
   if (!file) return nullptr;
   auto clip = std::make_shared<AudioClip>();
   clip->path = std::string(path);
-  if (file->extension() == ".wav")
-    if (auto bytes = store.read(path, ResourceKind::Sound))
-      if (auto length = wavLength(*bytes)) {
-        clip->length = *length;
-        clip->loaded = true;
-      }
+  clip->file = *file;
+  const AudioDecoding* decoding = AudioDecoding::installed();
+  const SoundInfo info = decoding != nullptr ? decoding->probe(*file) : SoundInfo{false, 0, "no audio decoding is installed"};
+  clip->readable = info.readable;
+  clip->length = info.readable ? info.length : 0;
+  if (!info.readable) log("Cannot read the sound " + clip->path + ": " + info.error);
   return clip;
 }
 
-void AudioSource::setTime(float seconds) { time_ = std::clamp(seconds, 0.0f, std::max(clipLength(), 0.0f)); }
+float AudioSource::time() const {
+  return voice_ ? static_cast<float>(secondsOf(voice_->heardFrame())) : time_;
+}
+
+void AudioSource::setTime(float seconds) {
+  if (!std::isfinite(seconds)) return;
+  // Within the clip; a container that gives no length bounds nothing but the start.
+  time_ = clipLength() > 0 ? std::clamp(seconds, 0.0f, clipLength()) : std::max(seconds, 0.0f);
+  playedToEnd_ = false;
+  if (voice_) voice_->seek(framesOf(time_));
+}
 
 void AudioSource::Play() {
-  playing_ = clip != nullptr;
+  playedToEnd_ = false;
+  if (voice_ && voiceClip_ != clip) releaseVoice();
+  if (!clip || !clip->readable) {
+    playing_ = paused_ = false;
+    return;
+  }
+  if (!voice_) {
+    voice_ = world().audio().start(*clip, framesOf(time_), volume);
+    voiceClip_ = clip;
+    if (!voice_) {
+      playing_ = paused_ = false;
+      return;
+    }
+  }
+  voice_->setPaused(false);
+  playing_ = true;
   paused_ = false;
+  takeNews();
 }
 
 void AudioSource::Pause() {
   if (!playing_) return;
   playing_ = false;
   paused_ = true;
+  if (voice_) voice_->setPaused(true);
 }
 
 void AudioSource::UnPause() {
   if (!paused_) return;
   paused_ = false;
   playing_ = true;
+  if (voice_) voice_->setPaused(false);
 }
 
 void AudioSource::Stop() {
-  playing_ = false;
-  paused_ = false;
+  releaseVoice();
+  playing_ = paused_ = playedToEnd_ = false;
   time_ = 0;
 }
 
 void AudioSource::tick() {
-  if (!playing_ || !clip || !clip->loaded) return;
-  time_ += world().deltaTime();
-  if (time_ >= clip->length) Stop();  // the end of the clip
+  if (!voice_) return;
+  takeNews();
+  if (voiceClip_ != clip) {  // another clip was given: the old one stops
+    releaseVoice();
+    playing_ = paused_ = false;
+    return;
+  }
+  voice_->setVolume(volume);
+  if (voice_->ended()) {
+    releaseVoice();
+    playing_ = paused_ = false;
+    time_ = 0;
+    playedToEnd_ = true;
+  }
+}
+
+void AudioSource::destroyed() { releaseVoice(); }
+
+// What the decoder thread has to say reaches the log from here, on the main thread.
+void AudioSource::takeNews() {
+  if (auto problem = voice_->takeProblem()) log(*problem);
+  if (voice_->primed() && voiceClip_) voiceClip_->markLoaded();
+}
+
+void AudioSource::releaseVoice() {
+  if (!voice_) return;
+  takeNews();
+  time_ = time();
+  world().audio().release(voice_);
+  voice_.reset();
+  voiceClip_.reset();
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@ struct LayoutChild {
   RectTransform* rect = nullptr;
   LayoutSizes sizes;        // as the group counts them (see LayoutGroup::childSizes)
   float currentSize = 0;   // the child's size along the axis before the group places it
+  bool showsPicture = false;  // an image in the child's active subtree has a picture
 };
 
 // A component that places the active children of its object. The layout pass measures along

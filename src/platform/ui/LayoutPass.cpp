@@ -6,6 +6,7 @@
 #include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/Text.h"
 
@@ -21,6 +22,9 @@ float sizeAlong(const RectTransform& r, Vector2 parentSize, glm::length_t a) {
 void LayoutPass::run(World& world, const TextMeasurer& measurer) {
   nodes_.clear();
   for (const auto& root : world.roots()) collect(*root, -1);
+  // Children come after their parent, so one backward sweep tells every subtree.
+  for (std::size_t i = nodes_.size(); i-- > 0;)
+    if (nodes_[i].showsPicture && nodes_[i].parent >= 0) nodes_[static_cast<std::size_t>(nodes_[i].parent)].showsPicture = true;
   for (int axis = 0; axis < 2; ++axis) {
     measure(axis, measurer);
     place(axis);
@@ -43,6 +47,7 @@ void LayoutPass::collect(DisplayObject& o, int parent) {
     else if (auto* e = dynamic_cast<LayoutElement*>(p)) n.element = e;
     else if (auto* f = dynamic_cast<ContentSizeFitter*>(p)) n.fitter = f;
     else if (auto* t = dynamic_cast<Text*>(p)) n.text = t;
+    else if (const auto* image = dynamic_cast<const Image*>(p)) n.showsPicture = n.showsPicture || image->hasPicture();
   }
   n.ignored = n.element != nullptr && n.element->ignoreLayout;
   n.parentSize = parent >= 0 ? nodes_[static_cast<std::size_t>(parent)].size : o.parentRect().size();
@@ -63,7 +68,7 @@ void LayoutPass::gatherChildren(int node, int axis, bool placing) {
     // While measuring, sizes along the axis are as collected; placing may have resized the
     // group itself, and with it children stretched along the axis.
     const float current = placing ? sizeAlong(*c.rect, n.size, a) : c.size[a];
-    children_.push_back({c.rect, n.group->childSizes(axis, c.sizes, current), current});
+    children_.push_back({c.rect, n.group->childSizes(axis, c.sizes, current), current, c.showsPicture});
   }
 }
 

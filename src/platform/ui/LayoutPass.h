@@ -37,6 +37,7 @@ class LayoutPass {
     LayoutSizes sizes;  // along the axis of the current step
     bool measured = false;  // whether anyone asks for this node's sizes
     bool ignored = false;
+    bool showsPicture = false;  // here or anywhere below
   };
 
   void collect(DisplayObject& object, int parent);

@@ -13,7 +13,10 @@ LayoutSizes LinearLayoutGroup::childSizes(int axis, LayoutSizes own, float curre
 LayoutSizes LinearLayoutGroup::measure(int axis, std::span<const LayoutChild> children, Vector2) const {
   LayoutSizes total;
   const bool main = isMainAxis(axis);
+  std::size_t counted = 0;
   for (const LayoutChild& c : children) {
+    if (!counts(c)) continue;
+    ++counted;
     if (main) {
       total.min += c.sizes.min;
       total.preferred += c.sizes.preferred;
@@ -24,7 +27,7 @@ LayoutSizes LinearLayoutGroup::measure(int axis, std::span<const LayoutChild> ch
       total.flexible = std::max(total.flexible, c.sizes.flexible);
     }
   }
-  const float gaps = main && !children.empty() ? spacing * static_cast<float>(children.size() - 1) : 0.0f;
+  const float gaps = main && counted > 0 ? spacing * static_cast<float>(counted - 1) : 0.0f;
   total.min += padding.along(axis) + gaps;
   total.preferred = std::max(total.preferred + padding.along(axis) + gaps, total.min);
   return total;
@@ -62,6 +65,10 @@ void LinearLayoutGroup::place(int axis, std::span<LayoutChild> children, Vector2
   if (total.min != total.preferred) towardsPreferred = std::clamp((size - total.min) / (total.preferred - total.min), 0.0f, 1.0f);
 
   for (LayoutChild& c : children) {
+    if (!counts(c)) {
+      setChildAlongAxis(*c.rect, axis, pos, 0);
+      continue;
+    }
     const float cell = c.sizes.min + (c.sizes.preferred - c.sizes.min) * towardsPreferred + c.sizes.flexible * perFlexible;
     if (controls(axis)) {
       setChildAlongAxis(*c.rect, axis, pos, cell);

@@ -13,6 +13,12 @@ class LinearLayoutGroup : public LayoutGroup {
   bool childControlHeight = false;
   bool childForceExpandWidth = true;
   bool childForceExpandHeight = true;
+  // A child that shows no picture anywhere takes no room and no spacing: it is squashed to no
+  // size along the group's axis, where its rectangle holds no pointer either, and the others
+  // close up (a bar of icon buttons of which the screen uses only some). A group that skips
+  // children should control their sizes along its axis, so that a child gets its size back once
+  // it shows a picture.
+  bool skipChildrenWithoutPicture = false;
 
   LayoutSizes childSizes(int axis, LayoutSizes own, float currentSize) const override;
   LayoutSizes measure(int axis, std::span<const LayoutChild> children, Vector2 ownSize) const override;
@@ -25,6 +31,7 @@ class LinearLayoutGroup : public LayoutGroup {
   bool isMainAxis(int axis) const { return (axis == 1) == vertical_; }
   bool controls(int axis) const { return axis == 0 ? childControlWidth : childControlHeight; }
   bool expands(int axis) const { return axis == 0 ? childForceExpandWidth : childForceExpandHeight; }
+  bool counts(const LayoutChild& c) const { return c.showsPicture || !skipChildrenWithoutPicture; }
 
   bool vertical_;
 };

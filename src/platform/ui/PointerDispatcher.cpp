@@ -36,6 +36,7 @@ void deliver(DisplayObject* o, const std::function<bool(const PointerHandler&)>&
 
 bool takesPresses(const PointerHandler& h) { return h.takesPresses(); }
 bool takesClicks(const PointerHandler& h) { return h.takesClicks(); }
+bool takesWheel(const PointerHandler& h) { return h.takesWheel(); }
 bool canDrag(const PointerHandler& h) { return h.canDrag(); }
 bool any(const PointerHandler&) { return true; }
 
@@ -52,14 +53,20 @@ void PointerDispatcher::update(World& world) {
   const InputState& in = world.input();
   const Vector2 p = in.pointerPosition();
   if (in.pointerDown()) begin(world, p);
-  else if (in.pointerHeld()) move(p);
+  else if (in.pointerHeld()) move(world, p);
   if (in.pointerUp()) end(world, p);
+  if (const float amount = in.axis("Mouse ScrollWheel"); amount != 0) wheel(world, p, amount);
+}
+
+void PointerDispatcher::wheel(World& world, Vector2 p, float amount) {
+  DisplayObject* target = nearest(pointerTargetAt(world, p), takesWheel);
+  deliver(target, takesWheel, [amount](PointerHandler& h) { h.wheel(amount); });
 }
 
 void PointerDispatcher::begin(World& world, Vector2 p) {
   if (press_) end(world, press_->lastPosition);  // an up we never saw
   press_ = Press{};
-  press_->pressPosition = press_->lastPosition = p;
+  press_->pressPosition = press_->lastPosition = press_->hoverPosition = p;
   DisplayObject* hit = pointerTargetAt(world, p);
   if (hit == nullptr) return;
   press_->hit = ObjectRef(hit);
@@ -72,9 +79,10 @@ void PointerDispatcher::begin(World& world, Vector2 p) {
   press_->receiver = ObjectRef(receiver);
   press_->clickTarget = ObjectRef(nearest(press_->hit.get(), takesClicks));
   deliver(receiver, takesPresses, [&](PointerHandler& h) { h.pointerDown(e); });
+  showPressed(*press_, true);
 }
 
-void PointerDispatcher::move(Vector2 p) {
+void PointerDispatcher::move(World& world, Vector2 p) {
   if (!press_) return;
   Press& s = *press_;
   if (s.dragging) {
@@ -84,13 +92,18 @@ void PointerDispatcher::move(Vector2 p) {
     deliver(s.dragTarget.get(), canDrag, [&](PointerHandler& h) { h.drag(e); });
     return;
   }
+  if (glm::length(p - s.pressPosition) > s.threshold && startDrag(s, p)) return;
+  followPointer(world, s, p);  // nothing to drag: the press may still click
+}
+
+bool PointerDispatcher::startDrag(Press& s, Vector2 p) {
   const Vector2 movement = p - s.pressPosition;
-  if (!(glm::length(movement) > s.threshold)) return;
   DisplayObject* hit = s.hit.get();
-  if (hit == nullptr) return;
+  if (hit == nullptr) return false;
   DisplayObject* target = nearest(hit, [&](const PointerHandler& h) { return h.prefersDrag(movement); });
   if (target == nullptr) target = nearest(hit, canDrag);
-  if (target == nullptr) return;  // nothing to drag: the press may still click
+  if (target == nullptr) return false;
+  showPressed(s, false);
   s.dragging = true;
   s.dragTarget = ObjectRef(target);
   s.clickTarget.reset();
@@ -98,10 +111,29 @@ void PointerDispatcher::move(Vector2 p) {
   s.lastPosition = p;
   deliver(target, canDrag, [&](PointerHandler& h) { h.beginDrag(e); });
   deliver(s.dragTarget.get(), canDrag, [&](PointerHandler& h) { h.drag(e); });
+  return true;
+}
+
+void PointerDispatcher::followPointer(World& world, Press& s, Vector2 p) {
+  if (s.clickTarget.get() == nullptr || p == s.hoverPosition) return;
+  s.hoverPosition = p;
+  showPressed(s, nearest(pointerTargetAt(world, p), takesClicks) == s.clickTarget.get());
+}
+
+void PointerDispatcher::showPressed(Press& s, bool pressed) {
+  DisplayObject* o = s.clickTarget.get();
+  // Released also while inactive, so the control's look is never left pressed.
+  if (pressed == s.showingPressed || o == nullptr || o->destroying() || (pressed && !live(o))) return;
+  s.showingPressed = pressed;
+  for (const auto& c : o->components()) {
+    if (c->destroying()) continue;
+    if (auto* h = dynamic_cast<PointerHandler*>(c.get())) contain(c->describe() + " pointer", [&] { h->showPressed(pressed); });
+  }
 }
 
 void PointerDispatcher::end(World& world, Vector2 p) {
   if (!press_) return;
+  showPressed(*press_, false);
   const Press s = *press_;
   press_.reset();
   const PointerEvent e{p, s.pressPosition, p - s.lastPosition};

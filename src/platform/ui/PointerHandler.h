@@ -29,6 +29,11 @@ class PointerHandler {
   // A click: down and up on the same object, without a drag in between.
   virtual bool takesClicks() const { return false; }
   virtual void click() {}
+  // Told to the object a press would click, while it would: true when the press goes down on
+  // it or slides back onto it; false when the pointer slides off, the press becomes a drag, or
+  // it ends (before the click). Also told to an object made inactive meanwhile, so that it can
+  // put its look back.
+  virtual void showPressed(bool) {}
 
   // A press that moves past the drag threshold becomes a drag of the nearest object whose
   // handler prefers a drag in the direction moved, or failing that, the nearest that can drag.
@@ -37,6 +42,12 @@ class PointerHandler {
   virtual void beginDrag(const PointerEvent&) {}
   virtual void drag(const PointerEvent&) {}
   virtual void endDrag(const PointerEvent&) {}
+
+  // The mouse wheel over the object goes to the nearest object, from the topmost pointer target
+  // under the pointer up, whose handler takes it; amount is the "Mouse ScrollWheel" axis (up
+  // positive).
+  virtual bool takesWheel() const { return false; }
+  virtual void wheel(float /*amount*/) {}
 };
 
 }  // namespace engine

@@ -135,6 +135,15 @@ void ScrollRect::drag(const PointerEvent& e) {
 
 void ScrollRect::endDrag(const PointerEvent&) { dragging_ = false; }
 
+void ScrollRect::wheel(float amount) {
+  const auto b = bounds();
+  if (dragging_ || !b || !std::isfinite(amount)) return;
+  // Wheel up shows what lies above: the content moves down.
+  const Vector2 delta{0, -amount * scrollSensitivity};
+  velocity_ = {0, 0};
+  moveContentTo(content->rect().anchoredPosition + delta + offsetToInside(*b, delta));
+}
+
 void ScrollRect::moveContentTo(Vector2 anchoredPosition) {
   if (DisplayObject* c = content.get(); c != nullptr && c->hasRect()) c->rect().anchoredPosition = anchoredPosition;
 }

@@ -13,7 +13,8 @@ namespace engine {
 // A scroll view: dragging moves the content object (its anchored position) inside the viewport
 // (the viewport object, else the scroll view's own object). After a release the content glides
 // on and slows down (inertia), and springs back inside (Elastic) or stops at the edges (Clamped).
-// Motion runs in the late frame tick on the frame clock, so headless runs are exact.
+// Motion runs in the late frame tick on the frame clock, so headless runs are exact. A vertical
+// view also scrolls by the mouse wheel over it, stopping at the ends.
 class ScrollRect : public Component, public PointerHandler {
  public:
   static constexpr const char* kTypeName = "ScrollRect";
@@ -26,6 +27,9 @@ class ScrollRect : public Component, public PointerHandler {
   float elasticity = 0.1f;         // seconds the spring takes to bring the content back
   bool inertia = true;
   float decelerationRate = 0.135f;  // fraction of the speed left after one second
+  // Content units per unit of the "Mouse ScrollWheel" axis: one notch of a wheel (0.1 on the
+  // axis) moves 150 units, about three lines of body text.
+  float scrollSensitivity = 1500;
   // Fires with normalizedPosition in every late frame tick in which the content has moved.
   Signal<Vector2> onValueChanged{"ScrollRect.onValueChanged"};
 
@@ -51,6 +55,8 @@ class ScrollRect : public Component, public PointerHandler {
   void beginDrag(const PointerEvent& e) override;
   void drag(const PointerEvent& e) override;
   void endDrag(const PointerEvent& e) override;
+  bool takesWheel() const override { return vertical && content.get() != nullptr; }
+  void wheel(float amount) override;
 
  private:
   // The viewport and the content's rectangle, both in the space of the content's parent.

@@ -29,7 +29,8 @@ void defineLinearGroup(ComponentRegistry& r) {
       .template field<bool>("childControlWidth", &T::childControlWidth)
       .template field<bool>("childControlHeight", &T::childControlHeight)
       .template field<bool>("childForceExpandWidth", &T::childForceExpandWidth)
-      .template field<bool>("childForceExpandHeight", &T::childForceExpandHeight);
+      .template field<bool>("childForceExpandHeight", &T::childForceExpandHeight)
+      .template field<bool>("skipChildrenWithoutPicture", &T::skipChildrenWithoutPicture);
 }
 
 }  // namespace
@@ -63,7 +64,11 @@ void registerUiComponents() {
 
   r.define<Mask>().field("showMaskGraphic", &Mask::showMaskGraphic);
 
-  r.define<Button>().field("interactable", &Button::interactable).event("onClick", &Button::onClick);
+  r.define<Button>()
+      .field("interactable", &Button::interactable)
+      .field("pressedTint", &Button::pressedTint)
+      .field("pressedFill", &Button::pressedFill)
+      .event("onClick", &Button::onClick);
 
   Slider::registerType();
 
@@ -83,6 +88,7 @@ void registerUiComponents() {
       .field("elasticity", &ScrollRect::elasticity)
       .field("inertia", &ScrollRect::inertia)
       .field("decelerationRate", &ScrollRect::decelerationRate)
+      .field("scrollSensitivity", &ScrollRect::scrollSensitivity)
       .operation("setNormalizedPosition", &ScrollRect::setNormalizedPosition)
       .operation("stopMovement", &ScrollRect::stopMovement)
       .event("onValueChanged", &ScrollRect::onValueChanged);

@@ -72,6 +72,7 @@ const std::vector<SeededFault> kSeededFaults = {
     {"data/en/main.xml:21:59", "error", "the action \"infoo\" names no stage: there is no stages/infoo.stage"},
     {"data/en/main.xml:14:38", "error", "the action \"video\" names no stage"},
     {"data/en/main.xml:23:83", "error", "no document \"nowhere\" in any language"},
+    {"data/en/main.xml:38:85", "error", "no document \"years\" in any language"},  // a stage's own loader reads it
     {"data/en/main.xml:24:83", "error", "the action \"info\" needs data"},
     {"data/de/main.xml:18:86", "warning", "document \"sight\" is missing in de: the guide falls back to en"},
     {"data/en/entries.xml:16:71", "warning", "language \"fr\" has no documents: every screen would fall back to en"},
@@ -82,6 +83,8 @@ const std::vector<SeededFault> kSeededFaults = {
     {"data/en/paragraphs.xml:29:16", "error", "picture path \"../outside\" is refused"},
     {"Pictures/fake.png", "error", "cannot read this picture's size"},
     {"Pictures/huge.png", "warning", "the picture is 5000x2 pixels"},
+    {"Models/cracked.gltf", "error", "the model cannot be shown: mesh 0, primitive 0: index 24 is past the 24 positions"},
+    {"Models/thin.gltf", "warning", "1 primitive is not made of triangles (points, lines, or no positions) and is left out"},
     // Footers of the gallery and the model viewer.
     {"data/en/pics.xml:14:5", "error", "the footer has no \"Minus\" button (zoom out)"},
     {"data/en/pics.xml:16:7", "error", "the \"Plus\" button has an empty action, which hides it"},
@@ -96,6 +99,18 @@ const std::vector<SeededFault> kSeededFaults = {
     // The theme.
     {"data/settings.xml:8:5", "warning", "\"text\" on \"background\" has a contrast of 2.95:1"},
     {"data/settings.xml:9:5", "warning", "\"icon\" on \"foreground\" has a contrast of 1.00:1"},
+    {"data/settings.xml:10:5", "warning", "\"black\" on \"foreground\" has a contrast of 2.55:1; the slider dots need"},
+    // Texts as a visitor reads them.
+    {"data/en/main.xml:20:42", "warning", "\"~\" shows as a tilde in a tile caption"},
+    {"data/en/main.xml:30:41", "warning", "\"[b]\" is shown as typed: this text is shown as stored"},
+    {"data/en/pics.xml:23:41", "warning", "\"[i]\" is shown as typed: this text is shown as stored"},
+    {"data/en/paragraphs.xml:25:9", "warning", "\"[1]\" is shown as \"<1>\": inside a size or colour span"},
+    {"data/en/paragraphs.xml:25:9", "warning", "\"[Size=20]\" is shown as typed: markup converts only"},
+    {"data/en/paragraphs.xml:25:9", "warning", "the colour #DDDDDD has a contrast of 1.35:1 on the theme's"},
+    {"data/en/essay.xml:17:29", "warning", "\"text1\" is not shown on the infoAlt screen"},
+    // What no code reads or no visitor reaches.
+    {"data/en/unused.xml:3:1", "warning", "no screen leads here"},
+    {"data/en/pics.xml:20:3", "warning", "\"minZoom\" is above \"maxZoom\""},
 };
 
 class SeededFaultTest : public ::testing::TestWithParam<SeededFault> {

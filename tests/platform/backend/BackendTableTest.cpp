@@ -62,7 +62,7 @@ TEST(BackendTable, TheHeadlessBackendStepsTheVirtualClockUntilTheAppQuits) {
     GTEST_SKIP() << e.what();
   }
   EXPECT_EQ(headless->systemServices(), nullptr) << "the app's own recording services stay";
-  EXPECT_EQ(headless->audioDevice(), nullptr);
+  EXPECT_EQ(headless->audioOutput(), nullptr);
   RecordingSystemServices services;
   World world;
   world.setSystem(&services);

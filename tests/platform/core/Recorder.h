@@ -16,6 +16,7 @@ class Recorder : public engine::Component {
   std::string label = "r";
   bool failInSetUp = false;
   engine::ObjectRef other;
+  int ticks = 0;  // kept by the component: tools read it, stages cannot set it
   engine::Signal<> fired{"Recorder.fired"};
   engine::Signal<float> moved{"Recorder.moved"};
 
@@ -24,7 +25,10 @@ class Recorder : public engine::Component {
     journal.push_back(label + ":setUp");
     if (failInSetUp) throw engine::Failure("broken on purpose");
   }
-  void tick() override { journal.push_back(label + ":tick"); }
+  void tick() override {
+    journal.push_back(label + ":tick");
+    ++ticks;
+  }
   void lateTick() override { journal.push_back(label + ":lateTick"); }
   void destroyed() override { journal.push_back(label + ":destroyed"); }
   void Hit() { journal.push_back(label + ":Hit"); }
@@ -38,6 +42,7 @@ class Recorder : public engine::Component {
         .field("label", &Recorder::label)
         .field("failInSetUp", &Recorder::failInSetUp)
         .field("other", &Recorder::other)
+        .shown("ticks", &Recorder::ticks)
         .operation("Hit", &Recorder::Hit)
         .operation("Say", &Recorder::Say)
         .operation("Move", &Recorder::Move)

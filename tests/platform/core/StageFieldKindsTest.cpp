@@ -6,7 +6,7 @@
 #include "Recorder.h"
 #include "TestWorld.h"
 #include "platform/io/ResourceStore.h"
-#include "platform/io/XmlTree.h"
+#include "platform/io/DataFileError.h"
 
 using namespace enginetest;
 

@@ -2,7 +2,7 @@
 
 #include "Recorder.h"
 #include "TestWorld.h"
-#include "platform/io/XmlTree.h"
+#include "platform/io/DataFileError.h"
 
 using namespace enginetest;
 
@@ -41,16 +41,32 @@ TEST(StageFiles, AreRefusedWithTheLineOfTheFault) {
        "<object name='B'/></stage>",
        "2: 'B' carries no Recorder"},
       {"<stage>\n<object><Recorder other='Nobody'/></object></stage>", "2: field 'other' names no object 'Nobody'"},
+      {"<stage>\n<object><Recorder ticks='3'/></object></stage>", "2: field 'ticks' of Recorder is kept by the component itself"},
       {"<stage>\n<object size='wide'/></stage>", "2: attribute 'size' must be a Vector2, not 'wide'"},
       {"<stage><object>\n<object name='x'></object>\n</objekt></stage>",
        "3: not well-formed XML: mismatched tag"},
       {"<!DOCTYPE stage [<!ENTITY a 'b'>]><stage/>", "1: a document type declaration is not allowed here"},
+      // The strictness of the one XML layer: UTF-8 only, the five entities, bounded nesting.
+      {"<?xml version='1.0' encoding='ISO-8859-1'?>\n<stage/>",
+       "1: document declares encoding \"ISO-8859-1\"; only UTF-8 is read"},
+      {"<stage>\n<object name='&nbsp;'/></stage>", "2: not well-formed XML: undefined entity"},
+      {"<stage>\n<object name='A'>\n  label <Recorder/></object></stage>", "2: text is not allowed inside an object"},
+      {"<stage>\n<object><Recorder><!-- fine --> <on event='fired' call='Recorder.Hit'/>\n</Recorder></object></stage>",
+       "accepted"},
       {"<scene/>", "1: the root element must be stage, not scene"},
       {"<stage>\n<use template='Prefabs/Missing'/></stage>", "2: cannot use template 'Prefabs/Missing': no template"},
       {"<stage><use template='Prefabs/Part' name='Renamed'/><object><Recorder other='Renamed/Inner'/></object></stage>",
        "accepted"},
   };
   for (const auto& c : cases) EXPECT_EQ(errorOf(c.text), c.error) << c.text;
+}
+
+TEST(StageFiles, NestingPastTheTreesDepthIsRefusedAtItsLine) {
+  std::string text = "<stage>\n";
+  for (int i = 0; i < 100; ++i) text += "<object>\n";
+  for (int i = 0; i < 100; ++i) text += "</object>";
+  text += "</stage>";
+  EXPECT_EQ(errorOf(text), "65: elements nest deeper than 64 levels");
 }
 
 TEST(Templates, EachInstanceIsAFreshTreeAndPathsStayInside) {
@@ -90,4 +106,30 @@ TEST(Templates, UseAddsObjectsIntoTheInstance) {
   EXPECT_EQ(t.world.require("slider").tryGet<Recorder>()->other->name(), "Loader") << "and the stage's own objects";
   EXPECT_EQ(errorOf("<stage><use template='Prefabs/Part'><add to='Nowhere'/></use></stage>"),
             "1: template 'Prefabs/Part' has no object 'Nowhere'");
+}
+
+TEST(Templates, UseSetsAttributesOfObjectsInTheInstance) {
+  Recorder::define();
+  TestWorld t;
+  t.assets.templates["Prefabs/Screen"] = R"(<template>
+    <object name="Canvas" rect="true"><object name="Background"/><object name="footer" size="0 160"/></object>
+  </template>)";
+  t.loadStage("s", R"(<stage>
+    <use template="Prefabs/Screen"><set to="Background" active="false"/><set to="footer" tag="dark" size="0 200"/></use>
+  </stage>)");
+  EXPECT_EQ(t.world.find("Background"), nullptr);
+  const engine::DisplayObject& footer = t.world.require("footer");
+  EXPECT_TRUE(footer.hasTag("dark"));
+  EXPECT_EQ(footer.rect().sizeDelta, engine::Vector2(0, 200));
+  const struct {
+    const char* text;
+    const char* error;
+  } cases[] = {
+      {"<stage><use template='Prefabs/Part'>\n<set to='Nowhere' active='false'/></use></stage>",
+       "2: template 'Prefabs/Part' has no object 'Nowhere'"},
+      {"<stage><use template='Prefabs/Part'>\n<set to='Inner' colour='red'/></use></stage>", "2: unknown attribute 'colour' on set"},
+      {"<stage><use template='Prefabs/Part'>\n<set to='Inner'><object/></set></use></stage>", "2: set holds nothing"},
+      {"<stage><use template='Prefabs/Part'>\n<set active='false'/></use></stage>", "2: set needs to="},
+  };
+  for (const auto& c : cases) EXPECT_EQ(errorOf(c.text), c.error) << c.text;
 }

@@ -8,6 +8,7 @@
 #include "platform/core/World.h"
 #include "platform/io/Log.h"
 #include "platform/io/StageFile.h"
+#include "platform/media/AudioSystem.h"
 
 namespace enginetest {
 
@@ -39,12 +40,14 @@ class MemoryAssets : public engine::AssetSource {
   std::vector<std::unique_ptr<engine::StageSpec>> parsed_;
 };
 
-// A world with in-memory assets and a quiet log.
+// A world with in-memory assets, sound on the frame clock and a quiet log.
 struct TestWorld {
   TestWorld() {
     engine::Log::instance().setEcho(false);
     engine::Log::instance().clear();
     world.setAssets(&assets);
+    world.setAudio(&audio);
+    world.addSystem(&audio);
   }
   void frames(int n = 1) {
     for (int i = 0; i < n; ++i) world.frame(1.0 / 60.0);
@@ -56,6 +59,7 @@ struct TestWorld {
     frames();
   }
   MemoryAssets assets;
+  engine::AudioSystem audio;  // outlives the world's players
   engine::World world;
 };
 

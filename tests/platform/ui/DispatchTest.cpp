@@ -128,11 +128,63 @@ TEST_F(Dispatch, ClickNeedsUpOnTheSameButton) {
   EXPECT_EQ(clicks, std::vector<std::string>{"a"});
 }
 
+TEST_F(Dispatch, AButtonLooksPressedWhileThePressWouldClickIt) {
+  Button& b = button(canvas, "ok", {0, 0}, {100, 100});
+  Image& face = b.object().get<Image>();
+  face.color = {1, 0.5f, 0, 1};
+  auto& label = box(b.object(), "label", {0, 0}, {100, 30}).add<engine::Text>();
+  label.color = {1, 1, 1, 1};
+  const engine::Color faceDown{0.72f, 0.36f, 0, 1}, labelDown{0.72f, 0.72f, 0.72f, 1};
+  const struct {
+    const char* moves;
+    std::vector<Vector2> path;  // after the down at (50, 50)
+    std::vector<bool> pressed;  // after the down and after each step
+    bool clicks;
+  } cases[] = {
+      {"tap", {}, {true}, true},
+      {"slides off and back", {{300, 50}, {60, 50}}, {true, false, true}, true},
+      {"slides off and lifts there", {{300, 50}}, {true, false}, false},
+  };
+  for (const auto& c : cases) {
+    clicks.clear();
+    t.touch({50, 50});
+    for (std::size_t step = 0; step < c.pressed.size(); ++step) {
+      if (step > 0) t.moveTo(c.path[step - 1]);
+      EXPECT_EQ(face.color == faceDown, c.pressed[step]) << c.moves << ", step " << step;
+      EXPECT_EQ(label.color == labelDown, c.pressed[step]) << c.moves << ", step " << step;
+    }
+    t.lift();
+    EXPECT_EQ(face.color, (engine::Color{1, 0.5f, 0, 1})) << c.moves << ": released, the colours are back";
+    EXPECT_EQ(label.color, (engine::Color{1, 1, 1, 1})) << c.moves;
+    EXPECT_EQ(clicks.size(), c.clicks ? 1u : 0u) << c.moves;
+  }
+  b.interactable = false;
+  t.touch({50, 50});
+  EXPECT_EQ(face.color, (engine::Color{1, 0.5f, 0, 1})) << "a button that takes no clicks does not look pressed";
+  t.lift();
+}
+
+TEST_F(Dispatch, ASeeThroughButtonFillsWhilePressedAndColoursChangedMeanwhileStay) {
+  Button& b = button(canvas, "entry", {0, 0}, {200, 100});
+  b.object().get<Image>().color = {0, 0, 0, 0};
+  Button& inner = button(b.object(), "inner", {150, 0}, {50, 50});
+  auto& picture = box(b.object(), "picture", {0, 0}, {100, 100}).add<Image>();
+  t.touch({50, 50});
+  EXPECT_EQ(b.object().get<Image>().color, b.pressedFill);
+  EXPECT_EQ(inner.object().get<Image>().color, engine::kWhite) << "another button shows only its own presses";
+  picture.color = {0, 0, 1, 1};  // say, the theme repaints it
+  t.lift();
+  EXPECT_EQ(b.object().get<Image>().color, (engine::Color{0, 0, 0, 0}));
+  EXPECT_EQ(picture.color, (engine::Color{0, 0, 1, 1}));
+}
+
 TEST_F(Dispatch, ADragScrollsAndIsNoClick) {
   ScrollRect& s = scrollView(canvas, "list");
   hanging(button(*s.content, "entry", {0, 0}, {400, 100}).object(), {0, -100});
   t.touch({200, 350});
+  EXPECT_TRUE(s.content->child(0).get<Button>().showsPressed());
   for (int i = 1; i <= 10; ++i) t.moveTo({200, 350.0f + 12.0f * static_cast<float>(i)});
+  EXPECT_FALSE(s.content->child(0).get<Button>().showsPressed()) << "a scroll is no press of the entry";
   EXPECT_NEAR(s.content->rect().anchoredPosition.y, 120, 1e-3) << "the content follows the finger up";
   t.lift();
   EXPECT_TRUE(clicks.empty());

@@ -3,6 +3,8 @@
 #include "UiWorld.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/HitTest.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LinearLayoutGroup.h"
 #include "platform/ui/Text.h"
@@ -86,6 +88,38 @@ TEST_F(Layout, ChildAlignmentCentresContentWithoutFlexibility) {
   t.frame();
   EXPECT_EQ(a.worldRect(), (Rect{{100, 250}, {200, 350}}));
   EXPECT_EQ(b.worldRect(), (Rect{{100, 150}, {200, 250}}));
+}
+
+TEST_F(Layout, ARowThatSkipsChildrenWithoutPictureCentresTheOthersAndGivesTheEmptyOnesNoRoom) {
+  DisplayObject& c = container();
+  c.rect().sizeDelta = {400, 100};
+  auto& g = c.add<HorizontalLayoutGroup>();
+  g.spacing = 20;
+  g.childAlignment = engine::TextAnchor::MiddleCenter;
+  g.childControlWidth = true;
+  g.childControlHeight = g.childForceExpandWidth = g.childForceExpandHeight = false;
+  g.skipChildrenWithoutPicture = true;
+  c.add<engine::Image>();  // the bar under the slots
+  std::vector<engine::Image*> icons;
+  for (const char* name : {"a", "b", "c", "d"}) {
+    DisplayObject& slot = box(c, name, {0, 0}, {60, 60});
+    slot.add<engine::Image>();  // a picture on the slot itself would count as well
+    element(slot, 60, -1);
+    icons.push_back(&box(slot, "icon", {0, 0}, {60, 60}).add<engine::Image>());
+  }
+  icons[1]->setPicture("ui/Play");
+  t.frame();
+  EXPECT_EQ(c.child(1).worldRect(), (Rect{{170, 20}, {230, 80}})) << "one child with a picture sits in the middle";
+  for (std::size_t k : {0u, 2u, 3u}) EXPECT_EQ(c.child(k).localRect().size().x, 0) << k;
+  EXPECT_EQ(engine::pointerTargetAt(t.world, {100, 50}), &c) << "an empty child holds no pointer";
+
+  icons[3]->setPicture("ui/Pause");
+  t.frame();
+  EXPECT_EQ(c.child(1).worldRect(), (Rect{{130, 20}, {190, 80}}));
+  EXPECT_EQ(c.child(3).worldRect(), (Rect{{210, 20}, {270, 80}})) << "one gap of spacing, none for the empty ones";
+  icons[1]->setPicture("");
+  t.frame();
+  EXPECT_EQ(c.child(3).worldRect(), (Rect{{170, 20}, {230, 80}})) << "a child that loses its picture gives up its room";
 }
 
 TEST_F(Layout, ShortOfRoomChildrenShrinkFromPreferredTowardsMinimum) {

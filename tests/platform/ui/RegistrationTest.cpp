@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiWorld.h"
-#include "platform/io/XmlTree.h"
+#include "platform/io/DataFileError.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"

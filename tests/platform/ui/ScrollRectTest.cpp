@@ -118,3 +118,33 @@ TEST_F(Scrolling, ContentPutInPlaceBySetUpStaysThere) {
   t.frames(30);
   EXPECT_EQ(y(), 420);
 }
+
+TEST_F(Scrolling, TheWheelOverTheViewScrollsByItsStepAndStopsAtTheEnds) {
+  // A horizontal view inside the content leaves the wheel to the vertical one around it.
+  DisplayObject& strip = box(*content, "strip", {0, 0}, {400, 1000});
+  strip.add<engine::Image>();
+  box(strip, "strip content", {0, 0}, {2000, 100});
+  auto& sideways = strip.add<ScrollRect>();
+  sideways.content = strip.child(0).ref();
+  sideways.vertical = false;
+  t.raw.hasMouse = true;
+  const struct {
+    Vector2 pointer;
+    float notches;  // up positive
+    float y;
+  } steps[] = {
+      {{200, 200}, -1, 150},  // one notch down: 150 units further down the content
+      {{200, 200}, 2, 0},     // back up, and no further than the top
+      {{600, 200}, -1, 0},    // beside the view: nothing
+      {{200, 200}, -10, 600}, // down to the end and no further
+  };
+  for (const auto& s : steps) {
+    t.raw.mousePosition = s.pointer;
+    t.raw.wheel = s.notches;
+    t.frame();
+    t.raw.wheel = 0;
+    t.frames(10);
+    EXPECT_NEAR(y(), s.y, 1e-3) << s.notches << " notches at x " << s.pointer.x;
+  }
+  EXPECT_EQ(sideways.content->rect().anchoredPosition.x, 0);
+}

@@ -31,7 +31,10 @@ namespace engine::backend {
   X(GenRenderbuffers, GENRENDERBUFFERS) X(DeleteRenderbuffers, DELETERENDERBUFFERS)                  \
   X(BindRenderbuffer, BINDRENDERBUFFER) X(RenderbufferStorage, RENDERBUFFERSTORAGE)                  \
   X(BlitFramebuffer, BLITFRAMEBUFFER) X(ReadPixels, READPIXELS) X(ReadBuffer, READBUFFER)            \
-  X(DrawElements, DRAWELEMENTS) X(Finish, FINISH) X(Flush, FLUSH)
+  X(DrawElements, DRAWELEMENTS) X(Finish, FINISH) X(Flush, FLUSH)                                   \
+  X(UniformMatrix4fv, UNIFORMMATRIX4FV) X(UniformMatrix3fv, UNIFORMMATRIX3FV) X(Uniform1f, UNIFORM1F) \
+  X(Uniform1i, UNIFORM1I) X(Uniform3f, UNIFORM3F) X(Uniform4f, UNIFORM4F) X(CullFace, CULLFACE)       \
+  X(FrontFace, FRONTFACE)
 
 struct GlFunctions {
 #define GUIDE_GL_MEMBER(name, upper) PFNGL##upper##PROC name = nullptr;

@@ -1,7 +1,6 @@
 #include "platform/backend/gl/QuadProgram.h"
 
-#include <string>
-#include <vector>
+#include "platform/backend/gl/ShaderProgram.h"
 
 namespace engine::backend {
 namespace {
@@ -43,52 +42,10 @@ vec4 texel() {
 void main() { fragColor = texel() * vColor; }
 )";
 
-std::string header(GlFlavour flavour) {
-  return flavour == GlFlavour::Es30 ? "#version 300 es\nprecision highp float;\nprecision highp int;\n"
-                                    : "#version 330 core\n";
-}
-
-GLuint compile(GlFunctions& gl, GLenum kind, const std::string& source) {
-  const GLuint shader = gl.CreateShader(kind);
-  const char* text = source.c_str();
-  gl.ShaderSource(shader, 1, &text, nullptr);
-  gl.CompileShader(shader);
-  GLint ok = 0;
-  gl.GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (ok == 0) {
-    std::vector<char> log(4096, '\0');
-    gl.GetShaderInfoLog(shader, static_cast<GLsizei>(log.size() - 1), nullptr, log.data());
-    gl.DeleteShader(shader);
-    throw BackendError(std::string("shader does not compile: ") + log.data());
-  }
-  return shader;
-}
-
 }  // namespace
 
 QuadProgram::QuadProgram(GlFunctions& gl, GlFlavour flavour) : gl_(gl) {
-  const GLuint vs = compile(gl, GL_VERTEX_SHADER, header(flavour) + kVertex);
-  GLuint fs = 0;
-  try {
-    fs = compile(gl, GL_FRAGMENT_SHADER, header(flavour) + kFragment);
-  } catch (...) {
-    gl.DeleteShader(vs);
-    throw;
-  }
-  program_ = gl.CreateProgram();
-  gl.AttachShader(program_, vs);
-  gl.AttachShader(program_, fs);
-  gl.LinkProgram(program_);
-  gl.DeleteShader(vs);
-  gl.DeleteShader(fs);
-  GLint ok = 0;
-  gl.GetProgramiv(program_, GL_LINK_STATUS, &ok);
-  if (ok == 0) {
-    std::vector<char> log(4096, '\0');
-    gl.GetProgramInfoLog(program_, static_cast<GLsizei>(log.size() - 1), nullptr, log.data());
-    gl.DeleteProgram(program_);
-    throw BackendError(std::string("shader does not link: ") + log.data());
-  }
+  program_ = linkProgram(gl, flavour, kVertex, kFragment);
   target_ = gl.GetUniformLocation(program_, "uTarget");
   gl.UseProgram(program_);
   const GLint units[kTextureSlots] = {0, 1, 2, 3, 4, 5, 6, 7};

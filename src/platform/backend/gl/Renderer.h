@@ -77,6 +77,7 @@ class Renderer {
   PictureCache& pictures() { return pictures_; }
   GlyphAtlas& atlas() { return atlas_; }
   GlFunctions& gl() { return gl_; }
+  GlFlavour flavour() const { return flavour_; }
 
  private:
   struct Stream {

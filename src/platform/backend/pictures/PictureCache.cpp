@@ -58,7 +58,7 @@ void PictureCache::takeFinished() {
   evictOverBudget();
 }
 
-PictureLookup PictureCache::acquire(std::string_view path, PixelSize onScreen) {
+PictureLookup PictureCache::acquire(std::string_view path, PixelSize onScreen, std::shared_ptr<const std::string> encoded) {
   auto it = entries_.find(path);
   if (it == entries_.end()) it = entries_.emplace(std::string(path), Entry{}).first;
   const PixelSize limit = decodeLimitFor(onScreen);
@@ -81,7 +81,7 @@ PictureLookup PictureCache::acquire(std::string_view path, PixelSize onScreen) {
   Entry& e = it->second;
   if (std::find(e.pending.begin(), e.pending.end(), limit) == e.pending.end()) {
     e.pending.push_back(limit);
-    loader_.request({std::string(path), limit});
+    loader_.request({std::string(path), limit, std::move(encoded)});
     if (loader_.mode() == PictureLoader::Mode::Immediate) {
       takeFinished();
       if (auto found = lookup()) return *found;

@@ -51,7 +51,8 @@ class PictureCache {
   // Starts a frame: uploads what finished decoding and keeps to the budget.
   void beginFrame();
   // The picture for drawing at the on-screen size; asks for a decode when it has none as large.
-  PictureLookup acquire(std::string_view path, PixelSize onScreen);
+  // With encoded bytes, path is only the picture's key and the bytes are decoded instead.
+  PictureLookup acquire(std::string_view path, PixelSize onScreen, std::shared_ptr<const std::string> encoded = {});
   // Takes finished decodes now (beginFrame does this too).
   void takeFinished();
 

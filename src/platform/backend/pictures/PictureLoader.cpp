@@ -18,6 +18,10 @@ PictureLoader::~PictureLoader() {
 
 PictureResult PictureLoader::decode(const PictureRequest& request) const {
   PictureResult result{request, std::nullopt, {}, false};
+  if (request.encoded) {
+    result.picture = decodePicture(*request.encoded, request.limit, result.error);
+    return result;
+  }
   const auto bytes = store_.read(request.path, ResourceKind::Picture);
   if (!bytes) {
     result.error = "not found";

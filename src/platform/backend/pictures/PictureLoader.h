@@ -1,6 +1,7 @@
 #pragma once
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -13,8 +14,10 @@
 namespace engine::backend {
 
 struct PictureRequest {
-  std::string path;  // resource path of a picture
+  std::string path;  // resource path of a picture, or the key of the encoded picture below
   PixelSize limit;   // decode no larger than this
+  // A picture that comes with what holds it (a model's texture) rather than from the store.
+  std::shared_ptr<const std::string> encoded{};
   friend bool operator==(const PictureRequest&, const PictureRequest&) = default;
 };
 

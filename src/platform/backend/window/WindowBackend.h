@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/backend/Backend.h"
+#include "platform/backend/audio/SdlAudioOutput.h"
 #include "platform/backend/window/DesktopSystemServices.h"
 #include "platform/backend/window/InputTranslator.h"
 
@@ -17,8 +18,8 @@ struct WindowOptions {
 };
 
 // The app in a desktop window: a resizable, high-DPI aware portrait window with a GL context,
-// SDL events turned into the engine's raw input, and the frame loop on the wall clock, paced by
-// the display's vertical sync. A landscape request swaps the window's sides.
+// SDL events turned into the engine's raw input, SDL's sound device, and the frame loop on the
+// wall clock, paced by the display's vertical sync. A landscape request swaps the window's sides.
 class WindowBackend : public Backend {
  public:
   // Throws BackendError when there is no display or no window or GL context can be made. The
@@ -26,6 +27,8 @@ class WindowBackend : public Backend {
   static std::unique_ptr<WindowBackend> open(const ResourceStore& store, WindowOptions options = {});
 
   SystemServices* systemServices() override { return &system_; }
+  // Opened by the first sound that plays.
+  AudioOutput* audioOutput() override { return &speaker_; }
   DesktopSystemServices& system() { return system_; }
 
   // Runs frames on the wall clock until the window is closed or the app asks to quit.
@@ -39,6 +42,7 @@ class WindowBackend : public Backend {
   void applyOrientation(Orientation orientation);
 
   DesktopSystemServices system_;
+  SdlAudioOutput speaker_;
   InputTranslator input_;
   std::uint64_t lastCounter_ = 0;
 };

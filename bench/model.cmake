@@ -1,0 +1,5 @@
+guide_bench(model_frame DEPS guide_app)
+target_compile_definitions(bench_model_frame PRIVATE GUIDE_BENCH_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+target_include_directories(bench_model_frame PRIVATE ${PROJECT_SOURCE_DIR}/tests/platform/scene3d)
+guide_bench(model_load DEPS guide_scene3d)
+target_include_directories(bench_model_load PRIVATE ${PROJECT_SOURCE_DIR}/tests/platform/scene3d)
