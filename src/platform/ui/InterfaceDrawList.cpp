@@ -10,8 +10,7 @@
 namespace engine {
 namespace {
 
-Corners worldCorners(const DisplayObject& o, const Rect& local) {
-  const Matrix4 m = o.worldMatrix();
+Corners worldCorners(const Matrix4& m, const Rect& local) {
   const Corners corners = cornersOf(local);
   Corners out{};
   for (std::size_t i = 0; i < 4; ++i) {
@@ -36,24 +35,29 @@ void describeVisuals(const DisplayObject& o, DrawContext& context, Visual::Role 
   }
 }
 
-void visit(const DisplayObject& object, const std::optional<Rect>& clip, const TextMeasurer& measurer,
-           DrawList& list) {
+// The parent's world matrix (none for a root) and rectangle come down the walk, so no object
+// climbs to the root for its placement.
+void visit(const DisplayObject& object, const Matrix4* parentWorld, const Rect& parentRect,
+           const std::optional<Rect>& clip, const TextMeasurer& measurer, DrawList& list) {
   if (!object.activeSelf()) return;
+  const Matrix4 local = object.localMatrixIn(parentRect);
+  const Matrix4 world = parentWorld != nullptr ? *parentWorld * local : local;
+  const Rect rect = object.localRectIn(parentRect);
   std::optional<Rect> childClip = clip;
   if (object.hasRect() && hasVisuals(object)) {
-    const Rect local = object.localRect();
-    DrawContext context{list, measurer, worldCorners(object, local), local.size(), clip, clip};
+    DrawContext context{list, measurer, worldCorners(world, rect), rect.size(), clip, clip};
     describeVisuals(object, context, Visual::Role::Clip);
     describeVisuals(object, context, Visual::Role::Graphic);
     childClip = context.childClip;
   }
-  for (const auto& child : object.children()) visit(*child, childClip, measurer, list);
+  for (const auto& child : object.children()) visit(*child, &world, rect, childClip, measurer, list);
 }
 
 }  // namespace
 
 void describeInterface(const World& world, const TextMeasurer& measurer, DrawList& list) {
-  for (const auto& root : world.roots()) visit(*root, std::nullopt, measurer, list);
+  const Rect screen{{0, 0}, world.screenSize()};
+  for (const auto& root : world.roots()) visit(*root, nullptr, screen, std::nullopt, measurer, list);
 }
 
 }  // namespace engine
