@@ -1,8 +1,8 @@
 #include "app/Drawing.h"
 
 #include <cmath>
+#include <exception>
 
-#include "platform/backend/BackendError.h"
 #include "platform/backend/BackendTable.h"
 
 namespace guide {
@@ -15,7 +15,7 @@ std::unique_ptr<Drawing> Drawing::attach(App& app, std::string_view name, std::s
   options.frameSize = {static_cast<int>(std::lround(screen.x)), static_cast<int>(std::lround(screen.y))};
   try {
     return std::unique_ptr<Drawing>(new Drawing(app, backend::openBackend(name, app.store(), options)));
-  } catch (const backend::BackendError& e) {
+  } catch (const std::exception& e) {  // no display, no GL context, no font
     error = e.what();
     return nullptr;
   }
