@@ -31,8 +31,9 @@ class Component {
   // Whether the component is a Visual (platform/draw), fixed when it is made, so the frame's
   // drawing finds the visuals without testing the type of every component.
   bool isVisual() const { return visual_; }
-  // "Type on 'object'", for log lines.
+  // "Type on 'object'", or with a member "Type.member on 'object'", for log lines.
   std::string describe() const;
+  std::string describe(std::string_view member) const;
 
   // Starts a timed routine owned by this component: its first step runs now.
   void startRoutine(Routine routine);
@@ -80,6 +81,7 @@ class Component {
   bool setUpQueued_ = false;
   bool setUpDone_ = false;
   bool destroying_ = false;
+  bool retired_ = false;  // routines stopped and destroyed() called
   bool ticks_ = true;
   bool lateTicks_ = true;
   bool visual_ = false;
