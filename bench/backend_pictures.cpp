@@ -11,7 +11,7 @@
 #include <string>
 
 #include "platform/backend/BackendError.h"
-#include "platform/backend/headless/HeadlessGraphics.h"
+#include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/pictures/PictureDecoder.h"
 #include "platform/io/Log.h"
 
@@ -30,11 +30,11 @@ void BM_PhotoRequestToTexture(benchmark::State& state) {
   Log::instance().setEcho(false);
   ResourceStore store;
   store.addRoot(photoFolder());
-  RendererOptions options = HeadlessGraphics::defaultOptions();
+  RendererOptions options = HeadlessBackend::defaultOptions();
   options.pictureMode = PictureLoader::Mode::Background;
-  std::unique_ptr<HeadlessGraphics> graphics;
+  std::unique_ptr<HeadlessBackend> graphics;
   try {
-    graphics = HeadlessGraphics::create(store, kScreen, options);
+    graphics = HeadlessBackend::create(store, kScreen, options);
   } catch (const BackendError& e) {
     state.SkipWithError(e.what());
     return;
@@ -45,7 +45,7 @@ void BM_PhotoRequestToTexture(benchmark::State& state) {
     cache.clear();
     cache.beginFrame();
     cache.acquire(kPhoto, kGalleryPicture);
-    graphics->waitIdle();
+    graphics->renderer().pictureLoader().waitIdle();
     cache.beginFrame();
     const PictureLookup found = cache.acquire(kPhoto, kGalleryPicture);
     if (found.state != PictureState::Ready) {
