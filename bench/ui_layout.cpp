@@ -1,5 +1,7 @@
 // Time of one layout pass over a vertical list whose entries each hold a picture and a
-// two-line label; run at 100, 1,000 and 10,000 entries, the fit should come out linear.
+// two-line label; run at 100, 1,000 and 10,000 entries, the fit should come out linear. And a
+// whole idle frame of that list scrolled in a masked viewport (a screenful shows): the frame's
+// set-ups, ticks, layout and the description of what is drawn.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -11,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LinearLayoutGroup.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 
@@ -24,12 +27,18 @@ DisplayObject& child(DisplayObject& parent, const std::string& name) {
   return o;
 }
 
-// Canvas > list (a column that grows with its entries) > entry > picture and label.
-DisplayObject& buildList(World& world, int entries) {
+// Canvas > [viewport >] list (a column that grows with its entries) > entry > picture and label.
+DisplayObject& buildList(World& world, int entries, bool masked = false) {
   DisplayObject& canvas = world.createRoot("Canvas");
   canvas.addRect();
   canvas.add<Canvas>();
-  DisplayObject& list = child(canvas, "list");
+  DisplayObject* holder = &canvas;
+  if (masked) {
+    holder = &child(canvas, "viewport");
+    holder->rect() = RectTransform{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
+    holder->add<Mask>();
+  }
+  DisplayObject& list = child(*holder, "list");
   list.rect() = RectTransform{{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0}};
   auto& column = list.add<VerticalLayoutGroup>();
   column.spacing = 8;
@@ -74,8 +83,30 @@ void LayoutPassOverAList(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * entries);
 }
 
+void IdleFrameOfAScrolledList(benchmark::State& state) {
+  Log::instance().setEcho(false);
+  const int entries = static_cast<int>(state.range(0));
+  World world;
+  world.setScreenSize({1080, 1920});
+  UiSystem ui;
+  world.addSystem(&ui);
+  DisplayObject& list = buildList(world, entries, true);
+  list.rect().anchoredPosition.y = static_cast<float>(entries) * 100;  // about the middle
+  DrawList drawn;
+  for (int i = 0; i < 3; ++i) world.frame(1.0 / 60);
+  for (auto _ : state) {
+    world.frame(1.0 / 60);
+    drawn.clear();
+    ui.collect(world, drawn);
+    benchmark::DoNotOptimize(drawn.size());
+  }
+  state.counters["commands"] = static_cast<double>(drawn.size());
+  state.SetItemsProcessed(state.iterations() * entries);
+}
+
 }  // namespace
 
+BENCHMARK(IdleFrameOfAScrolledList)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LayoutPassOverAList)->Arg(100)->Arg(1000)->Arg(10000)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

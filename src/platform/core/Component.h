@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,19 @@ namespace engine {
 
 class DisplayObject;
 class World;
+
+// What a component is to the engine's frame systems (drawing, layout, pointer dispatch), marked
+// by the base class that gives it that part when the component is made, so each system finds its
+// components by a bit instead of testing every component's type every frame.
+enum class ComponentRole : std::uint8_t {
+  Visual = 1 << 0,         // describes itself for drawing (platform/draw)
+  Pointer = 1 << 1,        // takes pointer events
+  LayoutGroup = 1 << 2,    // places its object's children
+  LayoutElement = 1 << 3,  // overrides its object's sizes in a layout
+  SizeFitter = 1 << 4,     // sizes its object to its content
+  Label = 1 << 5,          // a text label
+  Picture = 1 << 6,        // a picture element
+};
 
 // Behaviour attached to a display object. The engine calls, in this order: created (when the
 // object is first active), setUp (once, before the first frame tick), tick and lateTick (every
@@ -28,9 +42,8 @@ class Component {
   World& world() const;
   Handle handle() const { return handle_; }
   std::string_view typeName() const { return typeName_; }
-  // Whether the component is a Visual (platform/draw), fixed when it is made, so the frame's
-  // drawing finds the visuals without testing the type of every component.
-  bool isVisual() const { return visual_; }
+  bool hasRole(ComponentRole role) const { return (roles_ & static_cast<std::uint8_t>(role)) != 0; }
+  bool isVisual() const { return hasRole(ComponentRole::Visual); }
   // "Type on 'object'", or with a member "Type.member on 'object'", for log lines.
   std::string describe() const;
   std::string describe(std::string_view member) const;
@@ -57,13 +70,13 @@ class Component {
   // then creation order). Stage files may set it.
   int setUpOrder = 0;
 
+ protected:
+  // For the constructors of the base classes that give a component a role.
+  void addRole(ComponentRole role) { roles_ = static_cast<std::uint8_t>(roles_ | static_cast<std::uint8_t>(role)); }
+
  private:
   friend class DisplayObject;
   friend class World;
-  friend class Visual;
-
-  struct VisualTag {};
-  explicit Component(VisualTag) : visual_(true) {}
 
   struct RunningRoutine {
     Routine routine;
@@ -84,7 +97,7 @@ class Component {
   bool retired_ = false;  // routines stopped and destroyed() called
   bool ticks_ = true;
   bool lateTicks_ = true;
-  bool visual_ = false;
+  std::uint8_t roles_ = 0;
   std::vector<std::unique_ptr<RunningRoutine>> routines_;
   int steppingDepth_ = 0;
 };

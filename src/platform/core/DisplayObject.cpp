@@ -57,6 +57,7 @@ void DisplayObject::setSiblingIndex(std::size_t index) {
   list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
   index = std::min(index, list.size());
   list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+  world_->hierarchyChanged();
 }
 
 DisplayObject& DisplayObject::root() {
@@ -94,6 +95,7 @@ void DisplayObject::setParent(DisplayObject* newParent, bool keepWorldPlacement)
   } else {
     world_->addRoot(std::move(self));
   }
+  world_->hierarchyChanged();
   if (keepWorldPlacement) {
     const Matrix4 parentWorld = parent_ != nullptr ? parent_->worldMatrix() : Matrix4(1.0f);
     const Matrix4 local = glm::inverse(parentWorld) * world;

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "platform/core/Math.h"
+#include "platform/core/VersionedString.h"
 #include "platform/core/Weak.h"
 
 namespace engine {
@@ -43,6 +44,12 @@ template <>
 struct ValueTraits<std::string> {
   static constexpr std::string_view name = "string";
   static std::optional<std::string> parse(std::string_view s) { return std::string(s); }
+};
+template <>
+struct ValueTraits<VersionedString> {
+  static constexpr std::string_view name = "string";
+  static std::optional<std::string> parse(std::string_view s) { return std::string(s); }
+  static std::string_view format(const VersionedString& v) { return v; }
 };
 template <>
 struct ValueTraits<Vector2> {

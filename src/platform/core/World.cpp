@@ -325,6 +325,7 @@ void World::runPendingSetUps() {
         continue;
       }
       c->setUpDone_ = true;
+      tickersStale_ = true;
       ++setUpsThisFrame_;
       contain(c, "set-up", [&] { c->setUp(); });
     }
@@ -334,17 +335,29 @@ void World::runPendingSetUps() {
   }
 }
 
-// The hot path of every frame: a plain walk, no callbacks.
-void World::collectFrom(const DisplayObject& o, std::vector<Component*>& out, bool late) {
-  if (!o.activeSelf() || o.destroying()) return;
-  for (const auto& c : o.components())
-    if (c->isSetUp() && !c->destroying() && (late ? c->lateTicks_ : c->ticks_)) out.push_back(c.get());
-  for (const auto& ch : o.children()) collectFrom(*ch, out, late);
+void World::refreshTickers() {
+  if (!tickersStale_) return;
+  tickersStale_ = false;
+  tickers_.clear();
+  walk(roots_, true, [&](DisplayObject& o) {
+    for (const auto& c : o.components_)
+      if (c->setUpDone_ && !c->destroying_ && (c->ticks_ || c->lateTicks_)) tickers_.emplace_back(c.get());
+    return true;
+  });
 }
 
-void World::collectTicking(std::vector<Component*>& out, bool late) const {
+// What ticks now: active, not going, and (for this phase) not yet found to do nothing. Entries
+// that are gone or do nothing in either phase leave the list on the way.
+void World::collectTicking(std::vector<Component*>& out, bool late) {
+  refreshTickers();
   out.clear();
-  for (const auto& r : roots_) collectFrom(*r, out, late);
+  std::erase_if(tickers_, [&](const Weak<Component>& w) {
+    Component* c = w.get();
+    if (c == nullptr || c->destroying_ || !(c->ticks_ || c->lateTicks_)) return true;
+    if ((late ? c->lateTicks_ : c->ticks_) && c->object().activeInHierarchy() && !c->object().destroying_)
+      out.push_back(c);
+    return false;
+  });
 }
 
 void World::runRoutines(bool endOfFrame) {

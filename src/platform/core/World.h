@@ -151,14 +151,15 @@ class World {
   void componentAttached(Component& c);
   void createComponent(Component& c);
   void objectBecameActive(DisplayObject& o);
-  void objectAdopted(DisplayObject& o);
+  // An object moved in the hierarchy: the order in which components tick may have changed.
+  void hierarchyChanged() { tickersStale_ = true; }
   std::unique_ptr<DisplayObject> takeRoot(DisplayObject& o);
   void addRoot(std::unique_ptr<DisplayObject> o);
   void routineStarted(Component& c);
 
   void runPendingSetUps();
-  void collectTicking(std::vector<Component*>& out, bool late) const;
-  static void collectFrom(const DisplayObject& o, std::vector<Component*>& out, bool late);
+  void refreshTickers();
+  void collectTicking(std::vector<Component*>& out, bool late);
   void runRoutines(bool endOfFrame);
   void sweepDestroyed();
   void performStageLoad();
@@ -185,6 +186,11 @@ class World {
   int batchDepth_ = 0;
   std::vector<Weak<Component>> batched_;
   std::vector<Component*> scratch_;
+  // The set-up components that tick or late-tick, active or not, in find order. Kept between
+  // frames, so a frame costs what ticks, not what the tree holds; walked again only after a
+  // set-up or a move in the hierarchy.
+  std::vector<Weak<Component>> tickers_;
+  bool tickersStale_ = false;
 
   Vector2 screenSize_{1080, 1920};
   std::uint64_t frameCount_ = 0;

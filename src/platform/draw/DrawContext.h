@@ -16,10 +16,23 @@ struct DrawContext {
   Corners corners{};         // the object's rectangle on screen
   Vector2 box{0, 0};         // the rectangle's size in the object's own units
   std::optional<Rect> clip;  // for what the object draws
+  Rect screen{};             // the whole drawing area
   // What a clip sets: the clip for the object's children, and whether the object's image shows
   // (a mask may use it only to clip).
   std::optional<Rect> childClip;
   bool imageShown = true;
+
+  // What of the screen the object's drawing can reach: the clip, and never past the screen.
+  Rect visibleArea() const {
+    if (!clip) return screen;
+    return {glm::max(clip->min, screen.min), glm::max(glm::min(clip->max, screen.max), glm::max(clip->min, screen.min))};
+  }
+  // Whether a drawing within these bounds (screen pixels) would show nothing at all.
+  bool hidden(const Rect& bounds) const {
+    const Rect area = visibleArea();
+    return !(bounds.max.x > area.min.x && bounds.min.x < area.max.x && bounds.max.y > area.min.y &&
+             bounds.min.y < area.max.y);
+  }
 };
 
 }  // namespace engine

@@ -15,7 +15,7 @@ class Visual : public Component {
   virtual void describeDrawing(DrawContext& context) const = 0;
 
  protected:
-  explicit Visual(Role role) : Component(VisualTag{}), role_(role) {}
+  explicit Visual(Role role) : role_(role) { addRole(ComponentRole::Visual); }
 
  private:
   Role role_;

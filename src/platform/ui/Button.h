@@ -16,7 +16,7 @@ namespace engine {
 // it (up to another button) are darkened by pressedTint, and its own image, when it is more
 // see-through than pressedFill, shows pressedFill instead. Releasing puts back every colour that nothing else has
 // changed meanwhile.
-class Button : public Component, public PointerHandler {
+class Button : public PointerComponent {
  public:
   static constexpr const char* kTypeName = "Button";
 

@@ -10,6 +10,8 @@ class ContentSizeFitter : public Component {
  public:
   static constexpr const char* kTypeName = "ContentSizeFitter";
 
+  ContentSizeFitter() { addRole(ComponentRole::SizeFitter); }
+
   FitMode horizontalFit = FitMode::Unconstrained;
   FitMode verticalFit = FitMode::Unconstrained;
 

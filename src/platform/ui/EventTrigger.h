@@ -8,7 +8,7 @@ namespace engine {
 // Pointer events of its object as signals, each carrying the pointer position. It takes every
 // press on its object (and so the matching up, wherever the pointer goes); it drags only when
 // something listens to a drag event.
-class EventTrigger : public Component, public PointerHandler {
+class EventTrigger : public PointerComponent {
  public:
   static constexpr const char* kTypeName = "EventTrigger";
 

@@ -11,13 +11,15 @@
 namespace engine {
 namespace {
 
-void visit(DisplayObject& o, const Matrix4& parentWorld, Vector2 p, DisplayObject*& best) {
+// The parent's world matrix and rectangle come down the walk, so no object climbs to the root.
+void visit(DisplayObject& o, const Matrix4& parentWorld, const Rect& parentRect, Vector2 p, DisplayObject*& best) {
   if (!o.activeSelf() || o.destroying() || !o.hasRect()) return;
-  const Matrix4 world = parentWorld * o.localMatrix();
-  const bool inside = rectContains(o.localRect(), world, p);
+  const Matrix4 world = parentWorld * o.localMatrixIn(parentRect);
+  const Rect rect = o.localRectIn(parentRect);
+  const bool inside = rectContains(rect, world, p);
   if (inside && isPointerTarget(o)) best = &o;
   if (!inside && o.tryGet<Mask>() != nullptr) return;
-  for (const auto& c : o.children()) visit(*c, world, p, best);
+  for (const auto& c : o.children()) visit(*c, world, rect, p, best);
 }
 
 }  // namespace
@@ -25,11 +27,12 @@ void visit(DisplayObject& o, const Matrix4& parentWorld, Vector2 p, DisplayObjec
 bool isPointerTarget(const DisplayObject& object) {
   for (const auto& c : object.components()) {
     if (c->destroying()) continue;
-    if (const auto* image = dynamic_cast<const Image*>(c.get())) {
-      if (image->raycastTarget) return true;
-    } else if (const auto* text = dynamic_cast<const Text*>(c.get())) {
-      if (text->raycastTarget) return true;
-    } else if (dynamic_cast<const PointerHandler*>(c.get()) != nullptr) {
+    // Each role is given by one class: Picture by Image, Label by Text.
+    if (c->hasRole(ComponentRole::Picture)) {
+      if (static_cast<const Image&>(*c).raycastTarget) return true;
+    } else if (c->hasRole(ComponentRole::Label)) {
+      if (static_cast<const Text&>(*c).raycastTarget) return true;
+    } else if (c->hasRole(ComponentRole::Pointer)) {
       return true;
     }
   }
@@ -38,7 +41,8 @@ bool isPointerTarget(const DisplayObject& object) {
 
 DisplayObject* pointerTargetAt(const World& world, Vector2 screenPoint) {
   DisplayObject* best = nullptr;
-  for (const auto& root : world.roots()) visit(*root, Matrix4(1.0f), screenPoint, best);
+  const Rect screen{{0, 0}, world.screenSize()};
+  for (const auto& root : world.roots()) visit(*root, Matrix4(1.0f), screen, screenPoint, best);
   return best;
 }
 
@@ -46,7 +50,7 @@ std::vector<PointerHandler*> pointerHandlersOf(const DisplayObject& object) {
   std::vector<PointerHandler*> out;
   for (const auto& c : object.components())
     if (!c->destroying())
-      if (auto* h = dynamic_cast<PointerHandler*>(c.get())) out.push_back(h);
+      if (auto* h = pointerHandlerOf(*c)) out.push_back(h);
   return out;
 }
 

@@ -9,6 +9,7 @@ std::string Image::pictureName() const { return std::string(resourceName(picture
 
 void Image::describeDrawing(DrawContext& context) const {
   if (!context.imageShown || !(color.a > 0) || (!hasPicture() && hideWithoutPicture)) return;
+  if (context.hidden(boundsOf(context.corners))) return;
   QuadCommand q;
   q.corners = context.corners;
   q.color = color;

@@ -12,7 +12,7 @@ class Image : public Visual {
  public:
   static constexpr const char* kTypeName = "Image";
 
-  Image() : Visual(Role::Graphic) {}
+  Image() : Visual(Role::Graphic) { addRole(ComponentRole::Picture); }
 
   std::string picture;
   Color color = kWhite;

@@ -35,29 +35,33 @@ void describeVisuals(const DisplayObject& o, DrawContext& context, Visual::Role 
   }
 }
 
+bool hasArea(const Rect& r) { return r.max.x > r.min.x && r.max.y > r.min.y; }
+
 // The parent's world matrix (none for a root) and rectangle come down the walk, so no object
-// climbs to the root for its placement.
+// climbs to the root for its placement. Below a clip that shows nothing (a mask out of sight or
+// of no size) nothing can be seen, so the walk does not go there.
 void visit(const DisplayObject& object, const Matrix4* parentWorld, const Rect& parentRect,
-           const std::optional<Rect>& clip, const TextMeasurer& measurer, DrawList& list) {
+           const std::optional<Rect>& clip, const Rect& screen, const TextMeasurer& measurer, DrawList& list) {
   if (!object.activeSelf()) return;
   const Matrix4 local = object.localMatrixIn(parentRect);
   const Matrix4 world = parentWorld != nullptr ? *parentWorld * local : local;
   const Rect rect = object.localRectIn(parentRect);
   std::optional<Rect> childClip = clip;
   if (object.hasRect() && hasVisuals(object)) {
-    DrawContext context{list, measurer, worldCorners(world, rect), rect.size(), clip, clip};
+    DrawContext context{list, measurer, worldCorners(world, rect), rect.size(), clip, screen, clip};
     describeVisuals(object, context, Visual::Role::Clip);
     describeVisuals(object, context, Visual::Role::Graphic);
     childClip = context.childClip;
   }
-  for (const auto& child : object.children()) visit(*child, &world, rect, childClip, measurer, list);
+  if (childClip && !hasArea(*childClip)) return;
+  for (const auto& child : object.children()) visit(*child, &world, rect, childClip, screen, measurer, list);
 }
 
 }  // namespace
 
 void describeInterface(const World& world, const TextMeasurer& measurer, DrawList& list) {
   const Rect screen{{0, 0}, world.screenSize()};
-  for (const auto& root : world.roots()) visit(*root, nullptr, screen, std::nullopt, measurer, list);
+  for (const auto& root : world.roots()) visit(*root, nullptr, screen, std::nullopt, screen, measurer, list);
 }
 
 }  // namespace engine

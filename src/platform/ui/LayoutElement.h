@@ -10,6 +10,8 @@ class LayoutElement : public Component {
  public:
   static constexpr const char* kTypeName = "LayoutElement";
 
+  LayoutElement() { addRole(ComponentRole::LayoutElement); }
+
   bool ignoreLayout = false;
   float minWidth = -1, minHeight = -1;
   float preferredWidth = -1, preferredHeight = -1;

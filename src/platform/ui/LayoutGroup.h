@@ -21,6 +21,8 @@ struct LayoutChild {
 // group sees its own final size before it places.
 class LayoutGroup : public Component {
  public:
+  LayoutGroup() { addRole(ComponentRole::LayoutGroup); }
+
   Padding padding;
   TextAnchor childAlignment = TextAnchor::UpperLeft;
 

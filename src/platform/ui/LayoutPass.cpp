@@ -36,17 +36,12 @@ void LayoutPass::run(World& world, const TextMeasurer& measurer) {
 }
 
 LayoutPass::Role LayoutPass::roleOf(const Component& c) {
-  const std::type_info* type = &typeid(c);
-  for (const auto& [known, role] : roles_)
-    if (known == type) return role;
-  Role role = Role::None;
-  if (dynamic_cast<const LayoutGroup*>(&c) != nullptr) role = Role::Group;
-  else if (dynamic_cast<const LayoutElement*>(&c) != nullptr) role = Role::Element;
-  else if (dynamic_cast<const ContentSizeFitter*>(&c) != nullptr) role = Role::Fitter;
-  else if (dynamic_cast<const Text*>(&c) != nullptr) role = Role::Text;
-  else if (dynamic_cast<const Image*>(&c) != nullptr) role = Role::Image;
-  roles_.emplace_back(type, role);
-  return role;
+  if (c.hasRole(ComponentRole::LayoutGroup)) return Role::Group;
+  if (c.hasRole(ComponentRole::LayoutElement)) return Role::Element;
+  if (c.hasRole(ComponentRole::SizeFitter)) return Role::Fitter;
+  if (c.hasRole(ComponentRole::Label)) return Role::Text;
+  if (c.hasRole(ComponentRole::Picture)) return Role::Image;
+  return Role::None;
 }
 
 void LayoutPass::collect(DisplayObject& o, int parent) {

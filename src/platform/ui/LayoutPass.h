@@ -1,6 +1,4 @@
 #pragma once
-#include <typeinfo>
-#include <utility>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -62,7 +60,7 @@ class LayoutPass {
   void place(int node, int axis);
   void gatherChildren(int node, int axis);
   LayoutSizes contentSizes(int node, int axis);
-  Role roleOf(const Component& component);
+  static Role roleOf(const Component& component);
 
   const TextMeasurer* measurer_ = nullptr;
   std::vector<Node> nodes_;
@@ -70,9 +68,6 @@ class LayoutPass {
   // back the rectangles that changed.
   std::vector<RectTransform> collected_;
   std::vector<LayoutChild> children_;
-  // What each component type is to the layout, found once per type instead of by casts per
-  // component and pass.
-  std::vector<std::pair<const std::type_info*, Role>> roles_;
 };
 
 }  // namespace engine

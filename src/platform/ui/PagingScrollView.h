@@ -19,7 +19,7 @@ class GridLayoutGroup;
 // faster, pages one cell on in its direction. The snap eases to the cell in lerpTimeMilliSeconds
 // of frame time. With wrapAround, paging past either end goes on at the other; actualIndex then
 // keeps counting (it can be negative or beyond the last cell) while CurrentIndex stays a cell.
-class PagingScrollView : public Component, public PointerHandler {
+class PagingScrollView : public PointerComponent {
  public:
   static constexpr const char* kTypeName = "PagingScrollView";
 

@@ -29,7 +29,7 @@ void deliver(DisplayObject* o, const std::function<bool(const PointerHandler&)>&
   if (!live(o)) return;
   for (const auto& c : o->components()) {
     if (c->destroying()) continue;
-    auto* h = dynamic_cast<PointerHandler*>(c.get());
+    auto* h = pointerHandlerOf(*c);
     if (h != nullptr && test(*h)) contain(c.get(), "pointer", [&] { call(*h); });
   }
 }
@@ -127,7 +127,7 @@ void PointerDispatcher::showPressed(Press& s, bool pressed) {
   s.showingPressed = pressed;
   for (const auto& c : o->components()) {
     if (c->destroying()) continue;
-    if (auto* h = dynamic_cast<PointerHandler*>(c.get())) contain(c.get(), "pointer", [&] { h->showPressed(pressed); });
+    if (auto* h = pointerHandlerOf(*c)) contain(c.get(), "pointer", [&] { h->showPressed(pressed); });
   }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
 namespace engine {
@@ -10,9 +11,11 @@ struct PointerEvent {
   Vector2 delta{0, 0};          // movement since the last event of this press
 };
 
+class PointerComponent;
+
 // What a control receives from the pointer dispatch. A component takes part by deriving from
-// this beside Component; the dispatch finds it on the objects under the pointer each time, so
-// nothing holds it across frames.
+// PointerComponent (only it can make one); the dispatch finds it on the objects under the pointer
+// each time by its role, so nothing holds it across frames.
 class PointerHandler {
  public:
   virtual ~PointerHandler() = default;
@@ -48,6 +51,21 @@ class PointerHandler {
   // positive).
   virtual bool takesWheel() const { return false; }
   virtual void wheel(float /*amount*/) {}
+
+ private:
+  friend class PointerComponent;
+  PointerHandler() = default;
 };
+
+// A component that takes pointer events.
+class PointerComponent : public Component, public PointerHandler {
+ protected:
+  PointerComponent() { addRole(ComponentRole::Pointer); }
+};
+
+// The pointer handler of a component, or none.
+inline PointerHandler* pointerHandlerOf(Component& c) {
+  return c.hasRole(ComponentRole::Pointer) ? static_cast<PointerComponent*>(&c) : nullptr;
+}
 
 }  // namespace engine

@@ -15,7 +15,7 @@ namespace engine {
 // on and slows down (inertia), and springs back inside (Elastic) or stops at the edges (Clamped).
 // Motion runs in the late frame tick on the frame clock, so headless runs are exact. A vertical
 // view also scrolls by the mouse wheel over it, stopping at the ends.
-class ScrollRect : public Component, public PointerHandler {
+class ScrollRect : public PointerComponent {
  public:
   static constexpr const char* kTypeName = "ScrollRect";
 

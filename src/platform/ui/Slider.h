@@ -15,7 +15,7 @@ namespace engine {
 // "Fill", else "Fill Area") stretches from the start to the value, the handle (handleRect, else
 // a descendant named "Handle") stands at the value. The track is the handle's parent, else the
 // fill's parent, else the slider itself.
-class Slider : public Component, public PointerHandler {
+class Slider : public PointerComponent {
  public:
   static constexpr const char* kTypeName = "Slider";
 

@@ -238,3 +238,34 @@ TEST_F(Frames, AFailingListenerIsLoggedWithItsEventAndObjectAndTheNextStillRuns)
                             "Failure in Recorder.fired on 'Bell' listener: the component behind Recorder.Hit is gone",
                             "Failure in Recorder.fired on 'Bell' listener: no"}));
 }
+
+// The world keeps its list of what ticks between frames; moves in the hierarchy, activation and
+// destruction must show in the next frame's ticks, in find order.
+TEST_F(Frames, TicksFollowFindOrderThroughMovesActivationAndDestruction) {
+  auto& a = t.world.createRoot("A");
+  auto& b = t.world.createRoot("B");
+  auto& a1 = a.addChild("A1");
+  auto& a2 = a.addChild("A2");
+  a1.add<Recorder>().label = "a1";
+  a2.add<Recorder>().label = "a2";
+  b.add<Recorder>().label = "b";
+  t.frames();
+  const auto ticksOfOneFrame = [&] {
+    journal.clear();
+    t.frames();
+    return only(":tick");
+  };
+  EXPECT_EQ(ticksOfOneFrame(), (std::vector<std::string>{"a1:tick", "a2:tick", "b:tick"}));
+  a2.setSiblingIndex(0);
+  EXPECT_EQ(ticksOfOneFrame(), (std::vector<std::string>{"a2:tick", "a1:tick", "b:tick"}));
+  a2.setParent(&b);
+  EXPECT_EQ(ticksOfOneFrame(), (std::vector<std::string>{"a1:tick", "b:tick", "a2:tick"}));
+  b.setActive(false);
+  EXPECT_EQ(ticksOfOneFrame(), (std::vector<std::string>{"a1:tick"}));
+  b.setActive(true);
+  auto& late = a.addChild("Late");
+  late.add<Recorder>().label = "late";
+  t.world.destroy(a1);
+  EXPECT_EQ(ticksOfOneFrame(), (std::vector<std::string>{"late:tick", "b:tick", "a2:tick"}))
+      << "a destroyed component stops at once; one set up ticks in the same frame";
+}
