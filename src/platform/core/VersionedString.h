@@ -14,7 +14,7 @@ class VersionedString {
  public:
   VersionedString() = default;
   VersionedString(std::string value) : value_(std::move(value)) {}  // NOLINT: implicit, like a string
-  VersionedString(const char* value) : value_(value) {}              // NOLINT
+  VersionedString(const char* value) : value_(value) {}             // NOLINT
   VersionedString(const VersionedString& other) : value_(other.value_) {}
   VersionedString& operator=(const VersionedString& other) { return assign(other.value_); }
   VersionedString& operator=(std::string value) { return assign(std::move(value)); }

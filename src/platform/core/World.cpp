@@ -341,7 +341,7 @@ void World::refreshTickers() {
   tickers_.clear();
   walk(roots_, true, [&](DisplayObject& o) {
     for (const auto& c : o.components_)
-      if (c->setUpDone_ && !c->destroying_ && (c->ticks_ || c->lateTicks_)) tickers_.emplace_back(c.get());
+      if (c->setUpDone_ && !c->destroying_ && (c->ticks_ || c->lateTicks_)) tickers_.push_back(c.get());
     return true;
   });
 }
@@ -351,13 +351,17 @@ void World::refreshTickers() {
 void World::collectTicking(std::vector<Component*>& out, bool late) {
   refreshTickers();
   out.clear();
-  std::erase_if(tickers_, [&](const Weak<Component>& w) {
-    Component* c = w.get();
-    if (c == nullptr || c->destroying_ || !(c->ticks_ || c->lateTicks_)) return true;
+  std::erase_if(tickers_, [&](Component* c) {
+    if (c->destroying_ || !(c->ticks_ || c->lateTicks_)) return true;
     if ((late ? c->lateTicks_ : c->ticks_) && c->object().activeInHierarchy() && !c->object().destroying_)
       out.push_back(c);
     return false;
   });
+}
+
+// Every component is retired before it is freed, so the list never names a freed one.
+void World::dropRetiredTickers() {
+  std::erase_if(tickers_, [](const Component* c) { return c->retired_; });
 }
 
 void World::runRoutines(bool endOfFrame) {
@@ -405,6 +409,7 @@ void World::sweepDestroyed() {
     const auto components = std::move(doomedComponents_);
     doomedComponents_.clear();
     retire(components);
+    dropRetiredTickers();
     for (const auto& w : components)
       if (Component* c = w.get()) std::erase_if(c->object().components_, [c](const auto& p) { return p.get() == c; });
     // Every doomed object is retired before any is freed, so a destroyed() still reaches the others.
@@ -414,6 +419,7 @@ void World::sweepDestroyed() {
     for (const auto& w : objects)
       if (DisplayObject* o = w.get()) collectComponents(*o, dying);
     retire(dying);
+    dropRetiredTickers();
     for (const auto& w : objects)
       if (DisplayObject* o = w.get()) o->detach();  // the object and its subtree are freed here
   }

@@ -159,6 +159,7 @@ class World {
 
   void runPendingSetUps();
   void refreshTickers();
+  void dropRetiredTickers();
   void collectTicking(std::vector<Component*>& out, bool late);
   void runRoutines(bool endOfFrame);
   void sweepDestroyed();
@@ -188,8 +189,8 @@ class World {
   std::vector<Component*> scratch_;
   // The set-up components that tick or late-tick, active or not, in find order. Kept between
   // frames, so a frame costs what ticks, not what the tree holds; walked again only after a
-  // set-up or a move in the hierarchy.
-  std::vector<Weak<Component>> tickers_;
+  // set-up or a move in the hierarchy. A component leaves it when it is retired, before it is freed.
+  std::vector<Component*> tickers_;
   bool tickersStale_ = false;
 
   Vector2 screenSize_{1080, 1920};

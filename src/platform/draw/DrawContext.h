@@ -25,7 +25,8 @@ struct DrawContext {
   // What of the screen the object's drawing can reach: the clip, and never past the screen.
   Rect visibleArea() const {
     if (!clip) return screen;
-    return {glm::max(clip->min, screen.min), glm::max(glm::min(clip->max, screen.max), glm::max(clip->min, screen.min))};
+    return {glm::max(clip->min, screen.min),
+            glm::max(glm::min(clip->max, screen.max), glm::max(clip->min, screen.min))};
   }
   // Whether a drawing within these bounds (screen pixels) would show nothing at all.
   bool hidden(const Rect& bounds) const {

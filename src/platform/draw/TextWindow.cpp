@@ -24,8 +24,8 @@ std::vector<float> lineOffsets(const TextBlock& block) {
   return offsets;
 }
 
-std::optional<LineSpan> linesCrossing(const TextBlock& block, const std::vector<float>& offsets,
-                                      const Corners& corners, const Rect& area, std::size_t chunk) {
+std::optional<LineSpan> linesCrossing(const TextBlock& block, const std::vector<float>& offsets, const Corners& corners,
+                                      const Rect& area, std::size_t chunk) {
   const Vector2 box = block.box;
   if (!(box.x > 0) || !(box.y > 0) || offsets.size() != block.lines.size() + 1) return std::nullopt;
   const Vector2 ex = (corners[1] - corners[0]) / box.x;

@@ -20,10 +20,11 @@ struct LineSpan {
 std::vector<float> lineOffsets(const TextBlock& block);
 
 // The lines of a block whose band crosses the area (screen pixels, widened by a line's height)
-// while the block's box lies on the corners, widened to whole chunks of that many lines so that a scroll of a few pixels keeps
-// the same span. None when the box cannot be mapped back (no size, or folded flat).
-std::optional<LineSpan> linesCrossing(const TextBlock& block, const std::vector<float>& offsets,
-                                      const Corners& corners, const Rect& area, std::size_t chunk);
+// while the block's box lies on the corners, in whole chunks of that many lines so that a scroll
+// of a few pixels keeps the same span. None when the box cannot be mapped back (no size, or
+// folded flat).
+std::optional<LineSpan> linesCrossing(const TextBlock& block, const std::vector<float>& offsets, const Corners& corners,
+                                      const Rect& area, std::size_t chunk);
 
 // Those lines as a block of their own, whose box is exactly their height.
 TextBlock partOf(const TextBlock& block, const std::vector<float>& offsets, LineSpan span);

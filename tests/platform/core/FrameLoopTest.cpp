@@ -52,12 +52,10 @@ TEST_F(Frames, OneFrameRunsEveryPhaseInOrder) {
   t.frames();
   r.startRoutine(phases());
   t.frames();
-  EXPECT_EQ(journal, (std::vector<std::string>{
-                         "a:setUp", "sys:afterSetUps", "sys:dispatch", "a:tick", "a:lateTick", "sys:beforeDraw",
-                         "sys:draw",
-                         "routine:start",
-                         "sys:afterSetUps", "sys:dispatch", "a:tick", "routine:nextFrame", "a:lateTick",
-                         "sys:beforeDraw", "sys:draw", "routine:endOfFrame"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"a:setUp", "sys:afterSetUps", "sys:dispatch", "a:tick", "a:lateTick",
+                                               "sys:beforeDraw", "sys:draw", "routine:start", "sys:afterSetUps",
+                                               "sys:dispatch", "a:tick", "routine:nextFrame", "a:lateTick",
+                                               "sys:beforeDraw", "sys:draw", "routine:endOfFrame"}));
 }
 
 TEST_F(Frames, StageComponentsAreAllCreatedBeforeAnySetUpInFileOrder) {
@@ -268,4 +266,7 @@ TEST_F(Frames, TicksFollowFindOrderThroughMovesActivationAndDestruction) {
   t.world.destroy(a1);
   EXPECT_EQ(ticksOfOneFrame(), (std::vector<std::string>{"late:tick", "b:tick", "a2:tick"}))
       << "a destroyed component stops at once; one set up ticks in the same frame";
+  b.get<Recorder>().destroy();
+  EXPECT_EQ(ticksOfOneFrame(), (std::vector<std::string>{"late:tick", "a2:tick"}));
+  EXPECT_EQ(ticksOfOneFrame(), (std::vector<std::string>{"late:tick", "a2:tick"})) << "and after it was freed";
 }
