@@ -70,6 +70,8 @@ class Renderer {
   StreamTextureId createStreamTexture();
   void updateStreamTexture(StreamTextureId id, PixelSize size, const std::uint8_t* rgba);
   void releaseStreamTexture(StreamTextureId id);
+  // Counts updates and releases of stream textures: a frame that shows one may differ after one.
+  std::uint64_t streamChanges() const { return streamChanges_; }
 
   FontLibrary& fonts() { return *fonts_; }
   const PlacedTextCache& placedTexts() const { return texts_; }
@@ -111,6 +113,7 @@ class Renderer {
   ScenePass* scenePass_ = nullptr;
   std::map<StreamTextureId, Stream> streams_;
   StreamTextureId nextStream_ = 1;
+  std::uint64_t streamChanges_ = 0;
   RenderStats stats_;
   bool atlasOverflowLogged_ = false;
 };
