@@ -18,7 +18,7 @@ class SceneDrawing : public DrawListSource {
   ~SceneDrawing() override;
 
   void collect(const World& world, DrawList& list) override;
-  bool changedSinceDrawn() const override { return !(view_ == shown_); }
+  bool changedSinceDrawn() const override { return view_ != shown_; }
   void drawn() override { shown_ = view_; }
 
  private:
