@@ -222,6 +222,10 @@ bool Driver::execute(std::string_view line) {
       const auto w = words(args);
       if (w.size() != 1) throw CommandError("frames N");
       frames(count(w[0], "N"));
+    } else if (command == "network") {
+      const auto w = words(args);
+      if (w.size() != 1 || (w[0] != "on" && w[0] != "off")) throw CommandError("network on|off");
+      app_.system().reachable = w[0] == "on";
     } else if (command == "find" || command == "dump") {
       JsonWriter json;
       if (command == "find" || !args.empty()) {

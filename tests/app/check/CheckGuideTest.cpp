@@ -78,7 +78,7 @@ const std::vector<SeededFault> kSeededFaults = {
     {"data/en/entries.xml:16:71", "warning", "language \"fr\" has no documents: every screen would fall back to en"},
     // Resources.
     {"data/en/main.xml:13:60", "error", "no sound \"Sounds/en/missing\" in the guide or the app"},
-    {"data/en/main.xml:14:60", "error", "\"https://example.org/clip.mp4\" is not played from the web"},
+    {"data/en/main.xml:14:60", "error", "\"rtsp://example.org/clip.mp4\" is not played from the web"},
     {"data/en/main.xml:22:15", "error", "no picture \"Pictures/missing\" in the guide or the app"},
     {"data/en/paragraphs.xml:29:16", "error", "picture path \"../outside\" is refused"},
     {"Pictures/fake.png", "error", "cannot read this picture's size"},

@@ -27,8 +27,9 @@ std::string seconds(double s) {
 
 }  // namespace
 
-std::unique_ptr<FfmpegAudioDecoder> FfmpegAudioDecoder::open(const std::filesystem::path& file, std::string& error) {
-  std::unique_ptr<FfmpegAudioDecoder> d(new FfmpegAudioDecoder(file));
+std::unique_ptr<FfmpegAudioDecoder> FfmpegAudioDecoder::open(const MediaLocation& where, std::string& error,
+                                                             std::function<bool()> cancelled) {
+  std::unique_ptr<FfmpegAudioDecoder> d(new FfmpegAudioDecoder(where, std::move(cancelled)));
   if (!d->start(error)) return nullptr;
   return d;
 }
@@ -52,7 +53,7 @@ bool FfmpegAudioDecoder::start(std::string& error) {
   errorsInARow_ = 0;
   firstPacketPts_ = AV_NOPTS_VALUE;
   dropUntil_.reset();
-  container_ = SoundContainer::open(file_, error);
+  container_ = SoundContainer::open(where_, error, cancelled_);
   if (!container_) return false;
   const AVStream& stream = container_->stream();
   codec_ = avcodec_alloc_context3(&container_->codec());
@@ -98,7 +99,7 @@ void FfmpegAudioDecoder::noteProblem(std::string problem) {
 void FfmpegAudioDecoder::noteDamage(int code) {
   if (damageReported_) return;
   damageReported_ = true;
-  noteProblem("Damaged sound data in " + file_.filename().string() + " near " + seconds(decodedUntil_) + " s (" +
+  noteProblem("Damaged sound data in " + where_.name() + " near " + seconds(decodedUntil_) + " s (" +
               avError(code) + "): skipped");
 }
 
@@ -106,7 +107,7 @@ void FfmpegAudioDecoder::checkLength() {
   const double length = container_->length();
   if (shortReported_ || length <= 0 || decodedUntil_ >= length - kShortBy) return;
   shortReported_ = true;
-  noteProblem("The sound " + file_.filename().string() + " ends at " + seconds(decodedUntil_) + " s of its " +
+  noteProblem("The sound " + where_.name() + " ends at " + seconds(decodedUntil_) + " s of its " +
               seconds(length) + " s: the file may be cut short");
 }
 

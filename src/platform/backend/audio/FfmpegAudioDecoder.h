@@ -1,5 +1,5 @@
 #pragma once
-#include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,7 +25,9 @@ namespace engine::backend {
 // first read.
 class FfmpegAudioDecoder final : public AudioDecoder {
  public:
-  static std::unique_ptr<FfmpegAudioDecoder> open(const std::filesystem::path& file, std::string& error);
+  // A web address is read through the network; cancelled (which may be empty) stops its waits.
+  static std::unique_ptr<FfmpegAudioDecoder> open(const MediaLocation& where, std::string& error,
+                                                  std::function<bool()> cancelled = {});
   ~FfmpegAudioDecoder() override;
   FfmpegAudioDecoder(const FfmpegAudioDecoder&) = delete;
   FfmpegAudioDecoder& operator=(const FfmpegAudioDecoder&) = delete;
@@ -35,7 +37,8 @@ class FfmpegAudioDecoder final : public AudioDecoder {
   std::optional<std::string> takeProblem() override;
 
  private:
-  explicit FfmpegAudioDecoder(std::filesystem::path file) : file_(std::move(file)) {}
+  FfmpegAudioDecoder(MediaLocation where, std::function<bool()> cancelled)
+      : where_(std::move(where)), cancelled_(std::move(cancelled)) {}
   bool start(std::string& error);  // (re)opens the file and decodes its first frame
   void release();
   enum class Landing { Before, AtStart, Failed };
@@ -51,7 +54,8 @@ class FfmpegAudioDecoder final : public AudioDecoder {
   double secondsOf(std::int64_t pts) const;
   double tick() const { return av_q2d(container_->stream().time_base); }
 
-  std::filesystem::path file_;
+  MediaLocation where_;
+  std::function<bool()> cancelled_;
   std::unique_ptr<SoundContainer> container_;
   AVCodecContext* codec_ = nullptr;
   AVFrame* frame_ = nullptr;
