@@ -4,7 +4,7 @@
 #include "documents/DocumentReader.h"
 #include "documents/entities/Directions.h"
 #include "documents/entities/Markers.h"
-#include "documents/json/JsonWriter.h"
+#include "documents/json/DocumentJson.h"
 #include "documents/reading/SceneKinds.h"
 
 #include <cstddef>

@@ -1,11 +1,12 @@
 #include "app/Driver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <istream>
 #include <ostream>
 
 #include "app/Inspect.h"
-#include "app/Json.h"
+#include "platform/core/Trim.h"
 #include "platform/core/Value.h"
 #include "platform/io/Log.h"
 
@@ -13,11 +14,7 @@ namespace guide {
 
 namespace {
 
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-  return s;
-}
+using engine::trim;
 
 // Reads a quoted or bare word up to one of the stop characters.
 std::optional<std::string> readWord(std::string_view& s, std::string_view stops) {
@@ -152,114 +149,165 @@ engine::Vector2 Driver::centre(const engine::DisplayObject& o) const {
   return o.worldRect().center();
 }
 
+// Every command of the driver, in the order the help lists them. A handler reads its own
+// arguments; usage() answers the row's name and arguments as the error.
+const std::vector<DriverCommand>& Driver::commands() {
+  static const std::vector<DriverCommand> table = {
+      {"tap", "TARGET", "pointer down at TARGET's centre, up one frame later, then one more frame",
+       [](Driver& d, std::string_view args) {
+         const engine::Vector2 at = d.centre(d.target(args));
+         engine::RawInput down;
+         down.contacts.push_back({0, at});
+         d.frames(1, down);
+         d.frames(1);
+         d.frames(1);  // lets a stage load asked for by the tap set up
+       }},
+      {"press", "TARGET", "pointer down at TARGET's centre, and held",
+       [](Driver& d, std::string_view args) {
+         d.held_ = d.centre(d.target(args));
+         d.frames(1);
+       }},
+      {"release", "", "the held pointer goes up where it is",
+       [](Driver& d, std::string_view) {
+         if (!d.held_) throw CommandError("nothing is pressed");
+         d.held_.reset();
+         d.frames(1);
+       }},
+      {"drag", "TARGET DX DY [FRAMES]",
+       "down at TARGET's centre, moved by DX, DY pixels (x right, y up) over FRAMES (10), up",
+       [](Driver& d, std::string_view args) {
+         d.stroke(args, "DX", "DY", [](engine::Vector2 from, float dx, float dy, int step, int steps) {
+           const float done = static_cast<float>(step) / static_cast<float>(steps);
+           engine::RawInput raw;
+           raw.contacts.push_back({0, step == 0 ? from : from + engine::Vector2(dx, dy) * done});
+           return raw;
+         });
+       }},
+      {"pinch", "TARGET FROM TO [FRAMES]",
+       "two touches around TARGET's centre, spread from FROM to TO pixels over FRAMES (10)",
+       [](Driver& d, std::string_view args) {
+         d.stroke(args, "FROM", "TO", [](engine::Vector2 at, float from, float to, int step, int steps) {
+           const float spread =
+               step == 0 ? from : from + (to - from) * static_cast<float>(step) / static_cast<float>(steps);
+           engine::RawInput raw;
+           raw.contacts.push_back({0, at - engine::Vector2(spread / 2, 0)});
+           raw.contacts.push_back({1, at + engine::Vector2(spread / 2, 0)});
+           return raw;
+         });
+       }},
+      {"back", "", "the back key goes down in one frame",
+       [](Driver& d, std::string_view) {
+         engine::RawInput raw;
+         raw.backKeyPressed = true;
+         d.frames(1, raw);
+         d.frames(1);
+       }},
+      {"wait", "SECONDS", "lets SECONDS of virtual time run",
+       [](Driver& d, std::string_view args) {
+         const auto w = words(args);
+         if (w.size() != 1) d.usage();
+         const float seconds = number(w[0], "SECONDS");
+         if (seconds < 0) throw CommandError("SECONDS must not be negative");
+         d.frames(static_cast<int>(std::lround(seconds / App::kFrameSeconds)));
+       }},
+      {"frames", "N", "runs N frames",
+       [](Driver& d, std::string_view args) {
+         const auto w = words(args);
+         if (w.size() != 1) d.usage();
+         d.frames(count(w[0], "N"));
+       }},
+      {"network", "on|off", "whether the device has a network connection (on at the start)",
+       [](Driver& d, std::string_view args) {
+         const auto w = words(args);
+         if (w.size() != 1 || (w[0] != "on" && w[0] != "off")) d.usage();
+         d.app_.system().reachable = w[0] == "on";
+       }},
+      {"find", "TARGET", "JSON of one object",
+       [](Driver& d, std::string_view args) {
+         JsonWriter json;
+         writeObject(json, d.target(args), false);
+         d.answer(json.str());
+       }},
+      {"dump", "[TARGET]", "JSON of TARGET with its children, or of the whole active hierarchy",
+       [](Driver& d, std::string_view args) {
+         JsonWriter json;
+         if (!args.empty()) {
+           writeObject(json, d.target(args), true);
+         } else {
+           json.beginObject().key("objects").beginArray();
+           for (const auto& root : d.app_.world().roots())
+             if (root->activeInHierarchy()) writeObject(json, *root, true);
+           json.endArray().endObject();
+         }
+         d.answer(json.str());
+       }},
+      {"state", "", "the navigation state and the history",
+       [](Driver& d, std::string_view) { d.answer(navigationStateJson()); }},
+      {"log", "", "diagnostic lines written since the last log",
+       [](Driver& d, std::string_view) {
+         JsonWriter json;
+         json.beginObject().key("log").beginArray();
+         for (const auto& l : engine::Log::instance().takeNew()) json.value(l);
+         json.endArray().endObject();
+         d.answer(json.str());
+       }},
+      {"prefs", "", "the preference store",
+       [](Driver& d, std::string_view) {
+         JsonWriter json;
+         json.beginObject();
+         for (const auto& [k, v] : d.app_.preferences().all()) json.key(k).value(v);
+         json.endObject();
+         d.answer(json.str());
+       }},
+      {"screenshot", "FILE", "PNG of the last frame",
+       [](Driver& d, std::string_view args) {
+         const auto w = words(args);
+         if (w.size() != 1) d.usage();
+         if (!d.screenshot_) throw CommandError("no drawing here: no GL context could be made");
+         std::string why;
+         if (!d.screenshot_(w[0], why)) throw CommandError("cannot write " + w[0] + ": " + why);
+       }},
+  };
+  return table;
+}
+
+std::vector<HelpRow> Driver::help() {
+  std::vector<HelpRow> rows;
+  for (const DriverCommand& c : commands())
+    rows.push_back({std::string(c.name) + (c.arguments.empty() ? "" : " ") + std::string(c.arguments), c.help});
+  return rows;
+}
+
+void Driver::stroke(std::string_view args, const char* first, const char* second, StrokeContacts contacts) {
+  std::string rest;
+  const engine::Vector2 at = centre(target(args, &rest));
+  const auto w = words(rest);
+  if (w.size() < 2 || w.size() > 3) usage();
+  const float a = number(w[0], first), b = number(w[1], second);
+  const int steps = std::max(1, w.size() == 3 ? count(w[2], "FRAMES") : 10);
+  for (int i = 0; i <= steps; ++i) frames(1, contacts(at, a, b, i, steps));
+  frames(1);  // up
+  frames(1);  // lets a stage load asked for by the gesture set up
+}
+
+void Driver::usage() const {
+  throw CommandError(std::string(running_->name) + (running_->arguments.empty() ? "" : " ") +
+                     std::string(running_->arguments));
+}
+
 bool Driver::execute(std::string_view line) {
   line = trim(line);
   if (line.empty() || line.front() == '#') return true;
   const std::size_t space = line.find_first_of(" \t");
-  const std::string command(line.substr(0, space));
+  const std::string_view name = line.substr(0, space);
   const std::string_view args = space == std::string_view::npos ? std::string_view() : trim(line.substr(space));
   try {
-    if (command == "tap") {
-      const engine::Vector2 at = centre(target(args));
-      engine::RawInput down;
-      down.contacts.push_back({0, at});
-      frames(1, down);
-      frames(1);
-      frames(1);  // lets a stage load asked for by the tap set up
-    } else if (command == "press") {
-      held_ = centre(target(args));
-      frames(1);
-    } else if (command == "release") {
-      if (!held_) throw CommandError("nothing is pressed");
-      held_.reset();
-      frames(1);
-    } else if (command == "drag") {
-      std::string rest;
-      const engine::Vector2 from = centre(target(args, &rest));
-      const auto w = words(rest);
-      if (w.size() < 2 || w.size() > 3) throw CommandError("drag TARGET DX DY [FRAMES]");
-      const engine::Vector2 by{number(w[0], "DX"), number(w[1], "DY")};
-      const int steps = std::max(1, w.size() == 3 ? count(w[2], "FRAMES") : 10);
-      engine::RawInput raw;
-      raw.contacts.push_back({0, from});
-      frames(1, raw);
-      for (int i = 1; i <= steps; ++i) {
-        raw.contacts[0].position = from + by * (static_cast<float>(i) / static_cast<float>(steps));
-        frames(1, raw);
-      }
-      frames(1);
-      frames(1);
-    } else if (command == "pinch") {
-      std::string rest;
-      const engine::Vector2 at = centre(target(args, &rest));
-      const auto w = words(rest);
-      if (w.size() < 2 || w.size() > 3) throw CommandError("pinch TARGET FROM TO [FRAMES]");
-      const float from = number(w[0], "FROM"), to = number(w[1], "TO");
-      const int steps = std::max(1, w.size() == 3 ? count(w[2], "FRAMES") : 10);
-      auto spread = [&](float s) {
-        engine::RawInput raw;
-        raw.contacts.push_back({0, at - engine::Vector2(s / 2, 0)});
-        raw.contacts.push_back({1, at + engine::Vector2(s / 2, 0)});
-        return raw;
-      };
-      frames(1, spread(from));
-      for (int i = 1; i <= steps; ++i)
-        frames(1, spread(from + (to - from) * static_cast<float>(i) / static_cast<float>(steps)));
-      frames(1);
-      frames(1);
-    } else if (command == "back") {
-      engine::RawInput raw;
-      raw.backKeyPressed = true;
-      frames(1, raw);
-      frames(1);
-    } else if (command == "wait") {
-      const auto w = words(args);
-      if (w.size() != 1) throw CommandError("wait SECONDS");
-      const float seconds = number(w[0], "SECONDS");
-      if (seconds < 0) throw CommandError("SECONDS must not be negative");
-      frames(static_cast<int>(std::lround(seconds / App::kFrameSeconds)));
-    } else if (command == "frames") {
-      const auto w = words(args);
-      if (w.size() != 1) throw CommandError("frames N");
-      frames(count(w[0], "N"));
-    } else if (command == "network") {
-      const auto w = words(args);
-      if (w.size() != 1 || (w[0] != "on" && w[0] != "off")) throw CommandError("network on|off");
-      app_.system().reachable = w[0] == "on";
-    } else if (command == "find" || command == "dump") {
-      JsonWriter json;
-      if (command == "find" || !args.empty()) {
-        writeObject(json, target(args), command == "dump");
-      } else {
-        json.beginObject().key("objects").beginArray();
-        for (const auto& root : app_.world().roots())
-          if (root->activeInHierarchy()) writeObject(json, *root, true);
-        json.endArray().endObject();
-      }
-      answer(json.str());
-    } else if (command == "state") {
-      answer(navigationStateJson());
-    } else if (command == "log") {
-      JsonWriter json;
-      json.beginObject().key("log").beginArray();
-      for (const auto& l : engine::Log::instance().takeNew()) json.value(l);
-      json.endArray().endObject();
-      answer(json.str());
-    } else if (command == "prefs") {
-      JsonWriter json;
-      json.beginObject();
-      for (const auto& [k, v] : app_.preferences().all()) json.key(k).value(v);
-      json.endObject();
-      answer(json.str());
-    } else if (command == "screenshot") {
-      const auto w = words(args);
-      if (w.size() != 1) throw CommandError("screenshot FILE");
-      if (!screenshot_) throw CommandError("no drawing here: no GL context could be made");
-      std::string why;
-      if (!screenshot_(w[0], why)) throw CommandError("cannot write " + w[0] + ": " + why);
-    } else {
-      throw CommandError("unknown command '" + command + "'");
-    }
+    const auto& table = commands();
+    const auto command =
+        std::find_if(table.begin(), table.end(), [&](const DriverCommand& c) { return c.name == name; });
+    if (command == table.end()) throw CommandError("unknown command '" + std::string(name) + "'");
+    running_ = &*command;
+    command->run(*this, args);
   } catch (const std::exception& e) {
     error(e.what());
     return false;

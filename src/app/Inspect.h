@@ -1,10 +1,12 @@
 #pragma once
 #include <string>
 
-#include "app/Json.h"
+#include "documents/json/JsonWriter.h"
 #include "platform/core/DisplayObject.h"
 
 namespace guide {
+
+using Assets::Scripts::Entities::Json::JsonWriter;
 
 // JSON of one object as the driver shows it; with children when deep.
 void writeObject(JsonWriter& json, const engine::DisplayObject& object, bool deep);

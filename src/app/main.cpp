@@ -20,15 +20,33 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: guide run [--content DIR] [--prefs FILE]\n"
-    "       guide drive [--content DIR] [--prefs FILE] [--size WxH] [--audio-out FILE.wav] [SCRIPT]\n"
+    "usage: guide run [OPTIONS]\n"
+    "       guide drive [OPTIONS] [SCRIPT]     (guide drive --help lists its commands)\n"
     "       guide read KIND FILE     (KIND: main, list, info, infoFinal, infoAlt, gallery, model, settings)\n"
     "       guide markup < TEXT\n"
     "       guide check DIR [--json] [--resources DIR]\n"
-    "       guide shots DIR --out OUT [--size WxH]\n";
+    "       guide shots DIR --out OUT [OPTIONS]\n";
+
+void printDriveHelp() {
+  std::cout << "usage: guide drive [OPTIONS] [SCRIPT]\n"
+               "Runs the guide headless on a virtual clock (60 frames a second), reading commands from SCRIPT or\n"
+               "standard input, one a line ('#' starts a comment). Each query answers with one JSON line.\n\n"
+               "Options:\n"
+            << guide::formatHelp(guide::optionsHelp()) << "\nCommands:\n"
+            << guide::formatHelp(guide::Driver::help())
+            << "\nTARGET is an object name (quoted when it holds spaces), optionally #K for the match K counted\n"
+               "from 0, then any number of /N (child by index) or /Name (child by name) steps: footer/2,\n"
+               "\"Image Slider\"/0/0/3, Tile#4.\n";
+}
+
+void printRunHelp() { std::cout << kUsage << "\nOptions:\n" << guide::formatHelp(guide::optionsHelp()); }
 
 int drive(const std::vector<std::string>& args) {
   auto parsed = guide::parseRunArguments(args);
+  if (parsed.help) {
+    printDriveHelp();
+    return 0;
+  }
   if (parsed.positional.size() > 1) throw std::runtime_error("drive takes at most one script");
   guide::resetProcessState();
   guide::App app(parsed.app);
@@ -56,6 +74,10 @@ int shots(std::vector<std::string> args) {
       break;
     }
   auto parsed = guide::parseRunArguments(args);
+  if (parsed.help) {
+    printRunHelp();
+    return 0;
+  }
   if (!out || parsed.positional.size() != 1) throw std::runtime_error("shots takes DIR and --out OUT");
   if (parsed.audioOut) throw std::runtime_error("--audio-out goes with drive");
   parsed.app.content = parsed.positional[0];
@@ -64,6 +86,10 @@ int shots(std::vector<std::string> args) {
 
 int run(const std::vector<std::string>& args) {
   auto parsed = guide::parseRunArguments(args);
+  if (parsed.help) {
+    printRunHelp();
+    return 0;
+  }
   if (parsed.audioOut) throw std::runtime_error("--audio-out goes with drive");
   guide::resetProcessState();
   guide::App app(parsed.app);

@@ -10,8 +10,7 @@ namespace navigation {
 // a modulo n as a remainder that is never negative; no cells leave the index as it is.
 std::optional<int> cellIndex(int a, int n) {
   if (n <= 0) return std::nullopt;
-  const int r = a % n;
-  return r < 0 ? r + n : r;
+  return engine::nonNegativeRemainder(a, n);
 }
 
 std::pair<int, int> sliderCells(engine::DisplayObject& slider) {

@@ -34,8 +34,7 @@ void DotsCheckScript::Slide() {
   const int n = view->LayoutElementCount();
   // No cells, no dot to mark; a remainder by zero cells has no meaning.
   if (n <= 0) return;
-  int i = r % n;
-  if (i < 0) i = (i + n) % n;
+  const int i = engine::nonNegativeRemainder(r, n);
   UpdateDots(*parent, i);
   lastIndex = i;
   engine::log("SLIDE");

@@ -93,6 +93,29 @@ TEST(Driver, CommandsThatCannotBeCarriedOutAnswerAnErrorAndTheRunGoesOn) {
   EXPECT_EQ(run.status, 1);
 }
 
+TEST(Driver, AWrongCallAnswersHowTheCommandIsCalled) {
+  const struct {
+    const char* line;
+    const char* error;
+  } cases[] = {
+      {"drag footer/0 5", "drag TARGET DX DY [FRAMES]"},
+      {"pinch footer/0 1 2 3 4", "pinch TARGET FROM TO [FRAMES]"},
+      {"frames", "frames N"},
+      {"frames -2", "N must be a whole number, not '-2'"},
+      {"wait 1 2", "wait SECONDS"},
+      {"wait -1", "SECONDS must not be negative"},
+      {"release", "nothing is pressed"},
+      {"screenshot", "screenshot FILE"},
+      {"screenshot shot.png", "no drawing here: no GL context could be made"},
+      {"find", "cannot read the target ''"},
+  };
+  for (const auto& c : cases) {
+    DriveRun run(c.line);
+    ASSERT_EQ(run.answers.size(), 1u) << c.line;
+    EXPECT_EQ(run.answers[0], "{\"error\": \"" + std::string(c.error) + "\"}") << c.line;
+  }
+}
+
 TEST(Driver, DumpShowsTheSubtree) {
   DriveRun run("dump body\n");
   ASSERT_EQ(run.answers.size(), 1u);

@@ -2,11 +2,12 @@
 
 #include "documents/DocumentReader.h"
 #include "documents/entities/scenes/Scenes.h"
-#include "documents/json/JsonWriter.h"
+#include "documents/json/DocumentJson.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace {
@@ -49,10 +50,18 @@ TEST(JsonWriter, TextsAreEscapedExactly) {
         {"\xC3\xA9\xE2\x82\xAC\x7F", "\"\xC3\xA9\xE2\x82\xAC\x7F\""},
     };
     for (const Case& c : cases) {
-        std::string out;
-        Json::appendString(out, c.text);
-        EXPECT_EQ(out, c.json);
+        Json::JsonWriter json;
+        json.value(c.text);
+        EXPECT_EQ(json.str(), c.json);
     }
+}
+
+TEST(JsonWriter, PlacesCommasThroughNestingAndWritesNonFiniteNumbersAsNull) {
+    Json::JsonWriter json;
+    json.beginObject().key("a").beginArray().value(1).value(2.5).value(std::numeric_limits<float>::infinity());
+    json.beginObject().endObject().beginArray().endArray().endArray();
+    json.key("b").value(std::optional<std::string>{}).key("c").value(true).endObject();
+    EXPECT_EQ(json.str(), R"({"a": [1, 2.5, null, {}, []], "b": null, "c": true})");
 }
 
 TEST(JsonWriter, FloatsAreShortestAndNonFiniteValuesAreStrings) {

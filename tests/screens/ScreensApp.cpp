@@ -14,7 +14,7 @@ namespace screenstest {
 ScreensApp::ScreensApp(std::string action, std::optional<std::string> data, std::optional<std::string> language,
                        const std::function<void()>& before) {
   engine::Log::instance().setEcho(false);
-  firstLogLine_ = engine::Log::instance().all().size();
+  firstLogLine_ = engine::Log::instance().written();
   guide::resetProcessState();
   if (data) {
     LoadData::action = action;
@@ -58,9 +58,6 @@ std::string ScreensApp::picture(std::string_view target) { return at(target).get
 engine::Color ScreensApp::colour(std::string_view target) { return at(target).get<engine::Image>().color; }
 bool ScreensApp::active(std::string_view target) { return at(target).activeInHierarchy(); }
 
-std::vector<std::string> ScreensApp::log() const {
-  const auto& all = engine::Log::instance().all();
-  return {all.begin() + static_cast<std::ptrdiff_t>(std::min(firstLogLine_, all.size())), all.end()};
-}
+std::vector<std::string> ScreensApp::log() const { return engine::Log::instance().since(firstLogLine_); }
 
 }  // namespace screenstest

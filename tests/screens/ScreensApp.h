@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -52,7 +53,7 @@ class ScreensApp {
   std::unique_ptr<guide::App> app_;
   std::ostringstream out_;
   std::unique_ptr<guide::Driver> driver_;
-  std::size_t firstLogLine_ = 0;
+  std::uint64_t firstLogLine_ = 0;
 };
 
 constexpr engine::Color kBlack{0, 0, 0, 1};

@@ -27,17 +27,14 @@ void printText(const std::vector<Finding>& findings, std::ostream& out) {
 }
 
 void printJson(const std::vector<Finding>& findings, std::ostream& out) {
-  namespace Json = Assets::Scripts::Entities::Json;
   std::string text = "[";
   for (std::size_t i = 0; i < findings.size(); ++i) {
     const Finding& f = findings[i];
-    text += i == 0 ? "\n" : ",\n";
-    text += "  {\"file\": ";
-    Json::appendString(text, f.file);
-    text += ", \"line\": " + std::to_string(f.line) + ", \"column\": " + std::to_string(f.column) + ", \"severity\": \"" +
-            severityName(f.severity) + "\", \"message\": ";
-    Json::appendString(text, f.message);
-    text += "}";
+    Assets::Scripts::Entities::Json::JsonWriter json;
+    json.beginObject().key("file").value(f.file).key("line").value(f.line).key("column").value(f.column);
+    json.key("severity").value(severityName(f.severity)).key("message").value(f.message).endObject();
+    text += i == 0 ? "\n  " : ",\n  ";
+    text += json.str();
   }
   text += findings.empty() ? "]\n" : "\n]\n";
   out << text;

@@ -1,7 +1,7 @@
 #include "documents/cli/ReadCommand.h"
 
 #include "documents/DocumentReader.h"
-#include "documents/json/JsonWriter.h"
+#include "documents/json/DocumentJson.h"
 
 #include <fstream>
 #include <iterator>
@@ -24,17 +24,16 @@ std::optional<std::string> readFile(const std::string& path) {
 }
 
 void printError(std::ostream& out, std::string_view message) {
-    std::string line = "{\"error\": ";
-    Json::appendString(line, message);
-    line += "}\n";
-    out << line;
+    Json::JsonWriter json;
+    json.beginObject().key("error").value(message).endObject();
+    out << json.str() << '\n';
 }
 
 void printReadError(std::ostream& out, const Entities::ReadError& error) {
-    std::string line = "{\"error\": ";
-    Json::appendString(line, error.message);
-    line += ", \"line\": " + std::to_string(error.line) + ", \"column\": " + std::to_string(error.column) + "}\n";
-    out << line;
+    Json::JsonWriter json;
+    json.beginObject().key("error").value(error.message);
+    json.key("line").value(error.line).key("column").value(error.column).endObject();
+    out << json.str() << '\n';
 }
 
 }  // namespace

@@ -1,30 +1,42 @@
 #pragma once
 
-// Document objects as one line of JSON, walked by the same tables the reader uses: properties by
-// their declared names and order, none as null, records as objects, lists as arrays, texts exactly
-// as read, floats as the shortest decimal that reads back to the same value, and the non-finite
-// values as the strings "INF", "-INF" and "NaN".
+// The one JSON writer of the tree: every JSON line the commands print goes through it. Values are
+// appended in order and the commas placed for you; texts are escaped as JSON requires and every
+// other byte passes through, so UTF-8 stays as read; numbers are the shortest decimal that reads
+// back to the same value; a non-finite number is null.
 
-#include "documents/entities/Scene.h"
-#include "documents/reading/ClassDescription.h"
-#include "documents/reading/Descriptions.h"
-
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace Assets::Scripts::Entities::Json {
 
-void appendObject(std::string& out, const Reading::ClassDescription& description, const void* object);
-void appendString(std::string& out, std::string_view text);
+class JsonWriter {
+public:
+    JsonWriter& beginObject();
+    JsonWriter& endObject();
+    JsonWriter& beginArray();
+    JsonWriter& endArray();
+    JsonWriter& key(std::string_view k);
+    JsonWriter& value(std::string_view s);
+    JsonWriter& value(const char* s) { return value(std::string_view(s)); }
+    JsonWriter& value(const std::string& s) { return value(std::string_view(s)); }
+    JsonWriter& value(const std::optional<std::string>& s);
+    JsonWriter& value(double d);
+    JsonWriter& value(float f);
+    JsonWriter& value(int i) { return value(static_cast<long long>(i)); }
+    JsonWriter& value(unsigned i) { return value(static_cast<long long>(i)); }
+    JsonWriter& value(long long i);
+    JsonWriter& value(std::size_t i) { return value(static_cast<long long>(i)); }
+    JsonWriter& value(bool b);
+    JsonWriter& null();
+    const std::string& str() const { return out_; }
 
-template <Reading::Described T>
-std::string toJson(const T& object) {
-    std::string out;
-    appendObject(out, Reading::Describe<T>::value, &object);
-    return out;
-}
-
-// A screen document as its kind class.
-std::string sceneToJson(const Scene& scene);
+private:
+    void separate();
+    std::string out_;
+    bool needComma_ = false;
+};
 
 }  // namespace Assets::Scripts::Entities::Json

@@ -1,5 +1,7 @@
 #include "documents/reading/Lexical.h"
 
+#include "platform/core/Trim.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -9,18 +11,8 @@ namespace Assets::Scripts::Entities::Reading {
 
 namespace {
 
-bool isSchemaWhiteSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-std::string_view collapse(std::string_view text) {
-    while (!text.empty() && isSchemaWhiteSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isSchemaWhiteSpace(text.back())) text.remove_suffix(1);
-    return text;
 }
 
 bool allDigits(std::string_view text) {
@@ -48,7 +40,7 @@ struct IntegerForm {
 };
 
 std::optional<IntegerForm> integerForm(std::string_view text) {
-    text = collapse(text);
+    text = engine::trim(text);
     IntegerForm form;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         form.negative = text.front() == '-';
@@ -110,7 +102,7 @@ bool isDecimalForm(std::string_view text, bool& isLarge) {
 
 template <class Real>
 std::optional<Real> parseReal(std::string_view text) {
-    text = collapse(text);
+    text = engine::trim(text);
     if (text == "INF") return std::numeric_limits<Real>::infinity();
     if (text == "-INF") return -std::numeric_limits<Real>::infinity();
     if (text == "NaN") return std::numeric_limits<Real>::quiet_NaN();
@@ -160,7 +152,7 @@ std::optional<double> parseDouble(std::string_view text) {
 }
 
 std::optional<bool> parseBoolean(std::string_view text) {
-    text = collapse(text);
+    text = engine::trim(text);
     if (text == "true" || text == "1") return true;
     if (text == "false" || text == "0") return false;
     return std::nullopt;

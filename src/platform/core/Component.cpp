@@ -12,8 +12,12 @@ Component::~Component() { HandleTable::instance().remove(handle_); }
 
 World& Component::world() const { return object_->world(); }
 
-std::string Component::describe() const {
-  return typeName_ + " on '" + (object_ != nullptr ? object_->name() : std::string("?")) + "'";
+std::string Component::describe() const { return describe({}); }
+
+std::string Component::describe(std::string_view member) const {
+  std::string out = typeName_;
+  if (!member.empty()) out.append(".").append(member);
+  return out + " on '" + (object_ != nullptr ? object_->name() : std::string("?")) + "'";
 }
 
 void Component::startRoutine(Routine routine) {
@@ -27,7 +31,7 @@ void Component::startRoutine(Routine routine) {
 
 void Component::stepRoutine(RunningRoutine& r) {
   ++steppingDepth_;
-  if (!contain(describe() + " routine", [&] { r.routine.step(); })) r.cancelled = true;
+  if (!contain(this, "routine", [&] { r.routine.step(); })) r.cancelled = true;
   --steppingDepth_;
   if (r.cancelled || r.routine.done()) return;
   World& w = world();

@@ -28,8 +28,9 @@ class Component {
   World& world() const;
   Handle handle() const { return handle_; }
   std::string_view typeName() const { return typeName_; }
-  // "Type on 'object'", for log lines.
+  // "Type on 'object'", or with a member "Type.member on 'object'", for log lines.
   std::string describe() const;
+  std::string describe(std::string_view member) const;
 
   // Starts a timed routine owned by this component: its first step runs now.
   void startRoutine(Routine routine);
@@ -73,6 +74,7 @@ class Component {
   bool setUpQueued_ = false;
   bool setUpDone_ = false;
   bool destroying_ = false;
+  bool retired_ = false;  // routines stopped and destroyed() called
   bool ticks_ = true;
   bool lateTicks_ = true;
   std::vector<std::unique_ptr<RunningRoutine>> routines_;

@@ -16,6 +16,12 @@ struct Color {
 
 inline constexpr Color kWhite{1, 1, 1, 1};
 
+// a modulo n, never negative (-1 modulo 5 is 4): the cell a running index stands on. n > 0.
+constexpr int nonNegativeRemainder(int a, int n) {
+  const int r = a % n;
+  return r < 0 ? r + n : r;
+}
+
 // Euler angles in degrees. A rotation (x, y, z) turns by z about the z axis, then by x about the
 // x axis, then by y about the y axis, all about fixed axes.
 Quaternion quaternionFromEuler(Vector3 degrees);

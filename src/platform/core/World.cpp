@@ -13,6 +13,8 @@ constexpr double kVirtualEpoch = 1798761600.0;
 // A chain of set-ups that keeps making new components is cut here and goes on next frame.
 constexpr int kMaxSetUpRounds = 100;
 constexpr double kTimeEpsilon = 1e-6;
+// Teardown retires what destroyed() callbacks keep making for this many rounds, then frees it all.
+constexpr int kMaxRetireRounds = 100;
 
 // Find order without the cost of a std::function per object; fn returns false to stop.
 template <class F>
@@ -40,14 +42,22 @@ void pruneDead(std::vector<Weak<T>>& list) {
 World::World() : previous_(g_current) { g_current = this; }
 
 World::~World() {
-  visit(true, [](DisplayObject& o) {
-    for (const auto& c : o.components()) {
-      c->stopAllRoutines();
-      if (c->createdDone_) contain(c->describe() + " destroyed", [&] { c->destroyed(); });
+  // Every object goes as in a stage change, but all at once. A destroyed() may make new roots
+  // (their components are created, so they are retired in the next round) or look objects up;
+  // nothing is freed until no created component is left to retire.
+  for (int round = 0; round < kMaxRetireRounds; ++round) {
+    std::vector<Weak<Component>> dying;
+    for (const auto& r : roots_) {
+      markDestroying(*r);
+      collectComponents(*r, dying);
     }
-    return true;
-  });
-  roots_.clear();
+    std::erase_if(dying, [](const Weak<Component>& w) { return w->retired_; });
+    if (dying.empty()) break;
+    retire(dying);
+  }
+  // Moved out first, so nothing freed below can reach the list it is being freed from.
+  auto gone = std::move(roots_);
+  gone.clear();
   if (g_current == this) g_current = previous_;
 }
 
@@ -142,14 +152,15 @@ std::vector<DisplayObject*> World::everything() const {
   return out;
 }
 
+void World::markDestroying(DisplayObject& o) {
+  o.destroying_ = true;
+  for (auto& c : o.components_) c->destroying_ = true;
+  for (auto& ch : o.children_) markDestroying(*ch);
+}
+
 void World::destroy(DisplayObject& object) {
   if (object.destroying_) return;
-  std::function<void(DisplayObject&)> mark = [&](DisplayObject& o) {
-    o.destroying_ = true;
-    for (auto& c : o.components_) c->destroying_ = true;
-    for (auto& ch : o.children_) mark(*ch);
-  };
-  mark(object);
+  markDestroying(object);
   doomedObjects_.push_back(object.ref());
 }
 
@@ -173,6 +184,12 @@ World::CreationBatch::~CreationBatch() {
 }
 
 void World::componentAttached(Component& c) {
+  // A component put on an object that is going is never created, so it needs no retiring.
+  for (const DisplayObject* o = &c.object(); o != nullptr; o = o->parent())
+    if (o->destroying_) {
+      c.destroying_ = true;
+      return;
+    }
   if (batchDepth_ > 0) {
     batched_.push_back(Weak<Component>(&c));
   } else if (c.object().activeInHierarchy()) {
@@ -346,36 +363,44 @@ void World::runRoutines(bool endOfFrame) {
   std::erase_if(withRoutines_, [](const Weak<Component>& w) { return !w || w->routines_.empty(); });
 }
 
-void World::destroyNow(DisplayObject& o) {
-  std::vector<Component*> dying;
+void World::collectComponents(DisplayObject& o, std::vector<Weak<Component>>& out) {
   auto collect = [&](DisplayObject& d) {
-    for (auto& c : d.components_) dying.push_back(c.get());
+    for (auto& c : d.components_) out.emplace_back(c.get());
     return true;
   };
   walkFrom(o, true, collect);
-  for (Component* c : dying) {
+}
+
+// The one way a component leaves: its routines stop, then destroyed() runs if created() did, once.
+// The list is of weak references taken before the first call, since each call may make, move or
+// destroy objects.
+void World::retire(const std::vector<Weak<Component>>& dying) {
+  for (const auto& w : dying) {
+    Component* c = w.get();
+    if (c == nullptr || c->retired_) continue;
+    c->retired_ = true;
+    c->destroying_ = true;
     c->stopAllRoutines();
-    if (c->createdDone_) contain(c->describe() + " destroyed", [&] { c->destroyed(); });
+    if (c->createdDone_) contain(c, "destroyed", [c] { c->destroyed(); });
   }
-  auto gone = o.detach();
 }
 
 void World::sweepDestroyed() {
   while (!doomedComponents_.empty() || !doomedObjects_.empty()) {
-    auto components = std::move(doomedComponents_);
+    const auto components = std::move(doomedComponents_);
     doomedComponents_.clear();
-    for (auto& w : components) {
-      Component* c = w.get();
-      if (c == nullptr) continue;
-      c->stopAllRoutines();
-      if (c->createdDone_) contain(c->describe() + " destroyed", [&] { c->destroyed(); });
-      auto& list = c->object().components_;
-      std::erase_if(list, [&](const auto& p) { return p.get() == c; });
-    }
-    auto objects = std::move(doomedObjects_);
+    retire(components);
+    for (const auto& w : components)
+      if (Component* c = w.get()) std::erase_if(c->object().components_, [c](const auto& p) { return p.get() == c; });
+    // Every doomed object is retired before any is freed, so a destroyed() still reaches the others.
+    const auto objects = std::move(doomedObjects_);
     doomedObjects_.clear();
-    for (auto& w : objects)
-      if (DisplayObject* o = w.get()) destroyNow(*o);
+    std::vector<Weak<Component>> dying;
+    for (const auto& w : objects)
+      if (DisplayObject* o = w.get()) collectComponents(*o, dying);
+    retire(dying);
+    for (const auto& w : objects)
+      if (DisplayObject* o = w.get()) o->detach();  // the object and its subtree are freed here
   }
 }
 

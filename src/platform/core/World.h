@@ -166,7 +166,9 @@ class World {
   void runRoutines(bool endOfFrame);
   void sweepDestroyed();
   void performStageLoad();
-  void destroyNow(DisplayObject& o);
+  static void markDestroying(DisplayObject& o);
+  static void collectComponents(DisplayObject& o, std::vector<Weak<Component>>& out);
+  void retire(const std::vector<Weak<Component>>& dying);
 
   AssetSource* assets_ = nullptr;
   ResourceStore* store_ = nullptr;

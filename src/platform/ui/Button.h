@@ -23,7 +23,7 @@ class Button : public Component, public PointerHandler {
   bool interactable = true;
   Color pressedTint{0.72f, 0.72f, 0.72f, 1};
   Color pressedFill{0, 0, 0, 0.14f};
-  Signal<> onClick{"Button.onClick"};
+  Signal<> onClick{this, "onClick"};
 
   bool takesClicks() const override { return interactable; }
   void click() override {

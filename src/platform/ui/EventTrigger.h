@@ -12,11 +12,11 @@ class EventTrigger : public Component, public PointerHandler {
  public:
   static constexpr const char* kTypeName = "EventTrigger";
 
-  Signal<Vector2> onPointerDown{"EventTrigger.onPointerDown"};
-  Signal<Vector2> onPointerUp{"EventTrigger.onPointerUp"};
-  Signal<Vector2> onBeginDrag{"EventTrigger.onBeginDrag"};
-  Signal<Vector2> onDrag{"EventTrigger.onDrag"};
-  Signal<Vector2> onEndDrag{"EventTrigger.onEndDrag"};
+  Signal<Vector2> onPointerDown{this, "onPointerDown"};
+  Signal<Vector2> onPointerUp{this, "onPointerUp"};
+  Signal<Vector2> onBeginDrag{this, "onBeginDrag"};
+  Signal<Vector2> onDrag{this, "onDrag"};
+  Signal<Vector2> onEndDrag{this, "onEndDrag"};
 
   bool takesPresses() const override { return true; }
   void pointerDown(const PointerEvent& e) override { onPointerDown.emit(e.position); }

@@ -49,8 +49,7 @@ int PagingScrollView::LayoutElementCount() const {
 int PagingScrollView::CurrentIndex() const {
   const int n = LayoutElementCount();
   if (n <= 0) return 0;
-  const int r = actualIndex_ % n;
-  return r < 0 ? r + n : r;
+  return nonNegativeRemainder(actualIndex_, n);
 }
 
 float PagingScrollView::cellWidth() const {

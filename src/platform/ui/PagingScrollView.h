@@ -29,7 +29,7 @@ class PagingScrollView : public Component, public PointerHandler {
   float triggerPercent = 5;
   float triggerAcceleration = 1;
   // Fires with CurrentIndex after every change of actualIndex.
-  Signal<int> onPageChanged{"PagingScrollView.onPageChanged"};
+  Signal<int> onPageChanged{this, "onPageChanged"};
 
   int actualIndex() const { return actualIndex_; }
   // The number of cells, counted on each call (0 without a content).

@@ -30,7 +30,7 @@ void deliver(DisplayObject* o, const std::function<bool(const PointerHandler&)>&
   for (const auto& c : o->components()) {
     if (c->destroying()) continue;
     auto* h = dynamic_cast<PointerHandler*>(c.get());
-    if (h != nullptr && test(*h)) contain(c->describe() + " pointer", [&] { call(*h); });
+    if (h != nullptr && test(*h)) contain(c.get(), "pointer", [&] { call(*h); });
   }
 }
 
@@ -127,7 +127,7 @@ void PointerDispatcher::showPressed(Press& s, bool pressed) {
   s.showingPressed = pressed;
   for (const auto& c : o->components()) {
     if (c->destroying()) continue;
-    if (auto* h = dynamic_cast<PointerHandler*>(c.get())) contain(c->describe() + " pointer", [&] { h->showPressed(pressed); });
+    if (auto* h = dynamic_cast<PointerHandler*>(c.get())) contain(c.get(), "pointer", [&] { h->showPressed(pressed); });
   }
 }
 

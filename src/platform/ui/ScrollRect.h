@@ -31,7 +31,7 @@ class ScrollRect : public Component, public PointerHandler {
   // axis) moves 150 units, about three lines of body text.
   float scrollSensitivity = 1500;
   // Fires with normalizedPosition in every late frame tick in which the content has moved.
-  Signal<Vector2> onValueChanged{"ScrollRect.onValueChanged"};
+  Signal<Vector2> onValueChanged{this, "onValueChanged"};
 
   // Content units per second; the last drag's speed while dragging.
   Vector2 velocity() const { return velocity_; }

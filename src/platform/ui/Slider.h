@@ -24,7 +24,7 @@ class Slider : public Component, public PointerHandler {
   SliderDirection direction = SliderDirection::LeftToRight;
   ObjectRef fillRect;
   ObjectRef handleRect;
-  Signal<float> onValueChanged{"Slider.onValueChanged"};
+  Signal<float> onValueChanged{this, "onValueChanged"};
 
   float value() const { return value_; }
   float minValue() const { return minValue_; }

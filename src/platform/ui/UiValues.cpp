@@ -6,16 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Trim.h"
+
 namespace engine {
 namespace {
-
-std::string_view trim(std::string_view s) {
-  constexpr std::string_view blanks = " \t\r\n";
-  const auto first = s.find_first_not_of(blanks);
-  if (first == std::string_view::npos) return {};
-  const auto last = s.find_last_not_of(blanks);
-  return s.substr(first, last - first + 1);
-}
 
 template <class E, std::size_t N>
 std::optional<E> byName(std::string_view s, const std::array<std::pair<std::string_view, E>, N>& names) {

@@ -200,11 +200,20 @@ TEST_F(Frames, BindingsCallOperationsWithFixedOrCarriedValues) {
   EXPECT_EQ(journal.size(), 2u) << "removing every listener keeps the stage's";
 }
 
-TEST_F(Frames, AListenerThatFailsDoesNotStopTheNext) {
-  engine::Signal<> s{"test"};
+TEST_F(Frames, AFailingListenerIsLoggedWithItsEventAndObjectAndTheNextStillRuns) {
+  t.loadStage("s", R"(<stage>
+    <object name="Bell"><Recorder><on event="fired" target="Gone" call="Recorder.Hit"/></Recorder></object>
+    <object name="Gone"><Recorder/></object>
+  </stage>)");
+  auto& bell = t.world.require("Bell").get<Recorder>();
+  t.world.require("Gone").get<Recorder>().destroy();
+  t.frames();
   int ran = 0;
-  s.addListener([] { throw engine::Failure("no"); });
-  s.addListener([&] { ++ran; });
-  s.emit();
+  bell.fired.addListener([] { throw engine::Failure("no"); });
+  bell.fired.addListener([&] { ++ran; });
+  bell.fired.emit();
   EXPECT_EQ(ran, 1);
+  EXPECT_EQ(logLines(), (std::vector<std::string>{
+                            "Failure in Recorder.fired on 'Bell' listener: the component behind Recorder.Hit is gone",
+                            "Failure in Recorder.fired on 'Bell' listener: no"}));
 }

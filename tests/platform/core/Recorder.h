@@ -17,8 +17,8 @@ class Recorder : public engine::Component {
   bool failInSetUp = false;
   engine::ObjectRef other;
   int ticks = 0;  // kept by the component: tools read it, stages cannot set it
-  engine::Signal<> fired{"Recorder.fired"};
-  engine::Signal<float> moved{"Recorder.moved"};
+  engine::Signal<> fired{this, "fired"};
+  engine::Signal<float> moved{this, "moved"};
 
   void created() override { journal.push_back(label + ":created"); }
   void setUp() override {

@@ -63,6 +63,6 @@ struct TestWorld {
   engine::World world;
 };
 
-inline const std::vector<std::string>& logLines() { return engine::Log::instance().all(); }
+inline std::vector<std::string> logLines() { return engine::Log::instance().lines(); }
 
 }  // namespace enginetest

@@ -38,7 +38,7 @@ TEST(Preferences, ACorruptFileReadsAsEmptyAndIsLogged) {
     engine::Log::instance().clear();
     Preferences p(dir.path / "preferences");
     EXPECT_TRUE(p.all().empty()) << text;
-    ASSERT_EQ(engine::Log::instance().all().size(), 1u) << text;
+    ASSERT_EQ(engine::Log::instance().lines().size(), 1u) << text;
   }
 }
 
