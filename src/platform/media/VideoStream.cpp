@@ -9,6 +9,8 @@ namespace {
 // Buffers kept for reuse beyond the queue: the one on screen and the one being decoded. A 1080p
 // picture is 8 MB; freeing and mapping it again every frame would cost more than copying it.
 constexpr std::size_t kSpareBuffers = 2;
+// A picture due within this of the clock is due: clocks that add up frame times round.
+constexpr double kDueSlack = 1e-6;
 }  // namespace
 
 VideoStream::VideoStream(const VideoDecoding& decoding, MediaLocation where)
@@ -150,8 +152,9 @@ std::shared_ptr<const VideoPicture> VideoStream::pictureAt(double seconds, bool 
     dropStale();
     bool took = false;
     // A picture of a new place is taken whatever its time: it is what the place looks like.
-    while (!queue_.empty() && (queue_.front().picture->time <= seconds || currentGeneration_ != wantGeneration_ || !current_)) {
-      if (took) ++dropped_;
+    while (!queue_.empty() && (queue_.front().picture->time <= seconds + kDueSlack || currentGeneration_ != wantGeneration_ || !current_)) {
+      if (current_ && !currentShown_) ++dropped_;
+      currentShown_ = false;
       recycle(std::move(current_));
       current_ = std::move(queue_.front().picture);
       currentGeneration_ = queue_.front().generation;
@@ -163,6 +166,7 @@ std::shared_ptr<const VideoPicture> VideoStream::pictureAt(double seconds, bool 
     if (settled || !wait) break;
     changed_.wait(lock);
   }
+  currentShown_ = true;
   return current_;
 }
 

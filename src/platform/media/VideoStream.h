@@ -86,6 +86,7 @@ class VideoStream {
   // Main thread.
   std::shared_ptr<VideoPicture> current_;
   std::uint32_t currentGeneration_ = 0;
+  bool currentShown_ = false;  // handed out by pictureAt
   std::uint64_t dropped_ = 0;
 
   std::atomic<bool> cancelled_{false};
