@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/check/ClipCheck.h"
 #include "app/check/ModelCheck.h"
 #include "app/check/PictureSize.h"
 #include "app/check/ScreenCheck.h"
@@ -248,7 +249,7 @@ void GuideWalk::followLink(const Link& link, const std::string& language, const 
       error(dataPlace, inQuotes(link.data) + " is not played from the web: only an address with \"http://\" or "
                                            "\"https://\" is, anything else is taken as a clip path");
     } else {
-      checkResource(link.data, engine::ResourceKind::Clip, "clip", dataPlace);
+      if (checkResource(link.data, engine::ResourceKind::Clip, "clip", dataPlace)) checkClip(context_, link.data);
     }
   }
 }
