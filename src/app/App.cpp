@@ -10,7 +10,9 @@ namespace guide {
 
 App::App(const AppOptions& options)
     : options_(options),
-      preferences_(std::make_unique<engine::Preferences>(options.preferences.value_or(engine::Preferences::defaultFile()))),
+      preferences_(std::make_unique<engine::Preferences>(
+          options.preferencesInMemory ? std::nullopt
+                                      : std::optional(options.preferences.value_or(engine::Preferences::defaultFile())))),
       assets_(store_) {
   registerComponents();
   store_.addRoot(options_.content);

@@ -17,6 +17,7 @@ struct AppOptions {
   std::filesystem::path content = "content";
   std::optional<std::filesystem::path> resources;  // the app's own; built-in folder when none
   std::optional<std::filesystem::path> preferences;
+  bool preferencesInMemory = false;  // for tools that open screens no visitor sees: no file is written
   engine::Vector2 screenSize{1080, 1920};
   std::string firstStage = "main";
 };

@@ -24,7 +24,7 @@ constexpr const char* kUsage =
     "       guide drive [OPTIONS] [SCRIPT]     (guide drive --help lists its commands)\n"
     "       guide read KIND FILE     (KIND: main, list, info, infoFinal, infoAlt, gallery, model, settings)\n"
     "       guide markup < TEXT\n"
-    "       guide check DIR [--json] [--resources DIR]\n"
+    "       guide check DIR [--coverage] [--json] [--resources DIR]\n"
     "       guide shots DIR --out OUT [OPTIONS]\n";
 
 void printDriveHelp() {

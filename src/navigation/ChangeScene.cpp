@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "navigation/BackStep.h"
 #include "navigation/DontDestroy.h"
@@ -19,11 +20,23 @@ namespace {
 
 bool empty(const std::optional<std::string>& s) { return !s || s->empty(); }
 
-void changeLanguage() {
-  engine::World::current().preferences().set("language", LoadData::data.value_or(""));
-  LoadData::language = LoadData::data;
-  LoadData::ChangeScene("back", "", {});
-}
+// What an action changes on its way to a stage, kept to be put back when that stage does not
+// read: the visitor stays on the screen showing, which goes on as if the tap had not happened.
+struct NavigationBefore {
+  std::optional<std::string> action = LoadData::action;
+  std::optional<std::string> data = LoadData::data;
+  int imageIndex = LoadData::imageIndex;
+  float lastSliderPosition = LoadData::lastSliderPosition;
+  std::vector<Assets::Scripts::UndoItem> history = Assets::Scripts::Undo::Entries();
+
+  void putBack() const {
+    LoadData::action = action;
+    LoadData::data = data;
+    LoadData::imageIndex = imageIndex;
+    LoadData::lastSliderPosition = lastSliderPosition;
+    Assets::Scripts::Undo::Replace(history);
+  }
+};
 
 }  // namespace
 
@@ -35,10 +48,16 @@ bool LoadData::IsExcludedFromHistory(const std::optional<std::string>& a) {
 
 void LoadData::ChangeScene(const std::optional<std::string>& _action, const std::optional<std::string>& _data,
                            engine::ObjectRef caller) {
+  const NavigationBefore before;
+  if (!Dispatch(_action, _data, caller)) before.putBack();
+}
+
+bool LoadData::Dispatch(const std::optional<std::string>& _action, const std::optional<std::string>& _data,
+                        engine::ObjectRef caller) {
   lastCaller = caller;
   if (empty(_action)) {
     engine::log("Action is empty!");
-    return;
+    return true;
   }
   if (!empty(action) && !IsExcludedFromHistory(_action) && !IsExcludedFromHistory(action))
     Assets::Scripts::Undo::Add(action, data);
@@ -50,8 +69,11 @@ void LoadData::ChangeScene(const std::optional<std::string>& _action, const std:
   engine::World& world = engine::World::current();
   const std::string& a = *action;
   if (a == "back") return navigation::backStep();
-  if (a == "none") return engine::log("None!");
-  if (a == "exit") return;
+  if (a == "none") {
+    engine::log("None!");
+    return true;
+  }
+  if (a == "exit") return true;
   if (a == "audio") {
     {
       // The screen is still the one on which the button was tapped, also when the toggle fails.
@@ -67,13 +89,18 @@ void LoadData::ChangeScene(const std::optional<std::string>& _action, const std:
     }
     if (engine::DisplayObject* sound = world.find("Sound"); sound != nullptr && sound->tryGet<DontDestroy>() == nullptr)
       sound->add<DontDestroy>();
-    return;
+    return true;
   }
   if (a == "gallery") navigation::galleryPosition(caller);
-  if (a == "language") return changeLanguage();
+  if (a == "language") {
+    // The language is the visitor's choice and stays chosen; the back step rebuilds the screen.
+    world.preferences().set("language", data.value_or(""));
+    language = data;
+    return Dispatch("back", "", {});
+  }
   if (a == "url") {
     world.system().openUrl(data.value_or(""));
-    return;
+    return true;
   }
-  world.loadStage(a);
+  return world.loadStage(a);
 }

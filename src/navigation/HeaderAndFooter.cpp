@@ -8,18 +8,17 @@
 
 namespace navigation {
 
-namespace {
-
-using Assets::Scripts::Entities::Button;
-
-// The first text label in the header's active hierarchy, the header itself first.
-engine::Text* titleLabel(engine::DisplayObject& o) {
-  if (!o.activeInHierarchy()) return nullptr;
-  if (auto* t = o.tryGet<engine::Text>()) return t;
-  for (const auto& c : o.children())
+engine::Text* titleLabel(engine::DisplayObject& header) {
+  if (!header.activeInHierarchy()) return nullptr;
+  if (auto* t = header.tryGet<engine::Text>()) return t;
+  for (const auto& c : header.children())
     if (auto* t = titleLabel(*c)) return t;
   return nullptr;
 }
+
+namespace {
+
+using Assets::Scripts::Entities::Button;
 
 void fillSlot(engine::DisplayObject& slot, const Button& button) {
   showPicture(slot.child(0), button.icon);

@@ -40,4 +40,9 @@ class LoadData : public engine::Component {
   // Puts the navigation state back as a fresh process has it.
   static void ResetState();
 
+ private:
+  // ChangeScene's steps; false when the stage it asked for does not read, and ChangeScene then
+  // puts the navigation state back as it was before the call.
+  static bool Dispatch(const std::optional<std::string>& _action, const std::optional<std::string>& _data,
+                       engine::ObjectRef caller);
 };

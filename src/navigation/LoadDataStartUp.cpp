@@ -29,7 +29,10 @@ void LoadData::setUp() {
   if (!data || data->empty()) {
     action = "main";
     data = "main";
-    if (w.activeStage() != "main") return w.loadStage("main");
+    if (w.activeStage() != "main") {
+      w.loadStage("main");
+      return;
+    }
   }
   // 2, 3. The document, in the current language or else the default one.
   std::optional<std::string> text = w.store().readText(documentPath());

@@ -9,13 +9,16 @@
 
 namespace navigation {
 
+engine::DisplayObject& soundHost() {
+  engine::World& world = engine::World::current();
+  if (engine::DisplayObject* host = world.find("Sound")) return *host;
+  return world.createRoot("Sound");
+}
+
 void toggleNarration(engine::ObjectRef caller) {
   engine::World& world = engine::World::current();
   engine::AudioSource* source = world.findFirst<engine::AudioSource>();
-  if (source == nullptr) {
-    world.createRoot("Sound");
-    source = &world.require("Sound").add<engine::AudioSource>();
-  }
+  if (source == nullptr) source = &soundHost().add<engine::AudioSource>();
   auto clip = engine::loadAudioClip(world.store(), LoadData::data.value_or(""));
   // A path that names no clip starts nothing, but the bar is made all the same.
   if (!clip) engine::log("No sound clip '" + LoadData::data.value_or("") + "'");

@@ -35,6 +35,16 @@ void Undo::ResetState() {
   stack.clear();
 }
 
+std::vector<UndoItem> Undo::Entries() {
+  std::lock_guard lock(syncObj);
+  return stack;
+}
+
+void Undo::Replace(std::vector<UndoItem> entries) {
+  std::lock_guard lock(syncObj);
+  stack = std::move(entries);
+}
+
 UndoItem Undo::Peek() {
   std::lock_guard lock(syncObj);
   return stack.empty() ? mainEntry() : stack.back();

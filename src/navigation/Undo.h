@@ -26,6 +26,9 @@ class Undo {
   static UndoItem Peek();
   // An empty history, as a fresh process has it.
   static void ResetState();
+  // The whole history, oldest first, and putting such a copy back: for an action that is undone.
+  static std::vector<UndoItem> Entries();
+  static void Replace(std::vector<UndoItem> entries);
 
  private:
   static std::recursive_mutex syncObj;

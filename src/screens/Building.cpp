@@ -16,9 +16,4 @@ void placeUnder(engine::DisplayObject& instance, engine::DisplayObject& parent) 
 
 void showText(engine::DisplayObject& object, std::string text) { object.get<engine::Text>().setText(std::move(text)); }
 
-void ensureSoundHost() {
-  engine::World& world = engine::World::current();
-  if (world.find("Sound") == nullptr) world.createRoot("Sound");
-}
-
 }  // namespace screens

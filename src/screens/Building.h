@@ -37,7 +37,4 @@ void placeUnder(engine::DisplayObject& instance, engine::DisplayObject& parent);
 // The text label on the object shows the text.
 void showText(engine::DisplayObject& object, std::string text);
 
-// "Sound" hosts the narration; an empty one is made when no such object exists.
-void ensureSoundHost();
-
 }  // namespace screens

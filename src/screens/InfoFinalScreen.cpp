@@ -6,6 +6,7 @@
 #include "navigation/Drawables.h"
 #include "navigation/HeaderAndFooter.h"
 #include "navigation/LoadData.h"
+#include "navigation/NarrationToggle.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "screens/Building.h"
@@ -66,7 +67,7 @@ void addParagraph(const P& p, engine::DisplayObject& parent) {
 
 void CreateLayout(Assets::Scripts::Entities::Scenes::InfoFinalScene& scene, engine::DisplayObject& parent) {
   navigation::UpdateHeaderAndFooter(scene);
-  ensureSoundHost();
+  navigation::soundHost();  // the narration's host, made ahead of it
   const auto& body = needed(scene.body, "body");
   if (body.Images && !body.Images->Image.empty()) buildSlider(body.Images->Image);
   else engine::World::current().require("Image Slider").setActive(false);

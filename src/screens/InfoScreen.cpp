@@ -3,6 +3,7 @@
 #include "documents/helpers/BBCodeHelper.h"
 #include "navigation/HeaderAndFooter.h"
 #include "navigation/LoadData.h"
+#include "navigation/NarrationToggle.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "screens/Building.h"
@@ -28,7 +29,7 @@ void CreateLayout(Assets::Scripts::Entities::Scenes::InfoScene& scene, engine::D
     element.get<engine::Button>().onClick.addListener([action, data, caller] { LoadData::ChangeScene(action, data, caller); });
     addDot();
   }
-  ensureSoundHost();
+  navigation::soundHost();  // the narration's host, made ahead of it
 }
 
 }  // namespace screens

@@ -68,8 +68,9 @@ TEST(TimelineStage, SnapsToTheYearUnderTheMarkerAfterSlowDragsAndFlings) {
   EXPECT_NEAR(xOf(a[9], "rect"), 410, 0.5) << "the first year";
   EXPECT_GT(xOf(a[10], "scale"), 1);
 
-  // The list of pictures below: eight events of 600 and 20 above and below.
-  for (const char* line : {"\"Event > 1080x600\"", "\"Suma: 4800\"", "\"Stari: 600\"", "\"Novi: 4840\""})
+  // The list of pictures below: eight events of 600, 20 above and below, and room for a narration
+  // bar at the end.
+  for (const char* line : {"\"Event > 1080x600\"", "\"Suma: 4800\"", "\"Stari: 600\"", "\"Novi: 5000\""})
     EXPECT_NE(a[11].find(line), std::string::npos) << line;
 
   EXPECT_EQ(a[12].find("{\"stage\": \"infoAlt\", \"action\": \"infoAlt\", \"data\": \"history\""), 0u)

@@ -91,7 +91,8 @@ TEST(NarrationBar, SetUpShowsTheLengthAndTheBarFollowsPlayback) {
     EXPECT_EQ(n.picture("footer/0/0"), "ui/AudioStop");
     const engine::Rect bar = n.bar()->worldRect(), body = n.at("body").worldRect();
     EXPECT_EQ(bar.size(), engine::Vector2(body.size().x, 80)) << "an 80-unit strip, as wide as body";
-    EXPECT_EQ(bar.min.y, body.min.y) << "on its foot";
+    EXPECT_EQ(n.bar()->rect().anchoredPosition, engine::Vector2(0, 40));
+    EXPECT_EQ(bar.min.y, body.min.y + 40) << "the middle of a band on the foot of body (the template's pivot)";
     EXPECT_FLOAT_EQ(n.bar()->child(1).get<engine::Slider>().maxValue(), static_cast<float>(c.length));
     n.run("wait 1.5");
     EXPECT_EQ(n.text("AudioControl/2").substr(0, 8), "00:01 / ");

@@ -219,3 +219,56 @@ TEST_F(Navigation, DontDestroyKeepsTheSoundObjectUnlessAnotherCarriesTheTag) {
     EXPECT_EQ(static_cast<bool>(sound), tagged == 1) << "a stage load leaves it";
   }
 }
+
+// A stage that does not read leaves the screen showing, its narration playing, and the navigation
+// state as if the action had not happened: forward to it, to the gallery from a slider dot, back
+// to it, and a language change whose back step leads to it (the language stays chosen).
+TEST_F(Navigation, AStageThatDoesNotReadLeavesTheScreenAndTheStateAsTheyWere) {
+  const std::string unreadable = "<stage><object name='Canvas'><Nope/></object></stage>";
+  t.assets.stages["info"] = infoStage(7);
+  const std::string gallery = t.assets.stages["gallery"];
+  const struct {
+    const char* action;
+    const char* data;
+    const char* caller;
+    const char* unreadableStage;
+    bool entryToIt;  // the latest history entry leads to that stage
+  } cases[] = {{"broken", "B", nullptr, "broken", false},
+               {"gallery", "G", "Dot Image", "gallery", false},
+               {"back", "", nullptr, "broken", true},
+               {"language", "en", nullptr, "broken", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.action);
+    go("info", "I");
+    t.frames();  // set-ups
+    t.assets.stages[c.unreadableStage] = unreadable;
+    if (c.entryToIt) Undo::stack.push_back(UndoItem{c.unreadableStage, "X", 7});
+    engine::DisplayObject& sound = t.world.createRoot("Sound");
+    t.world.markPersistent(sound);
+    const engine::ObjectRef narration = sound.ref(), shown = t.world.find("Image Slider");
+    LoadData::imageIndex = 99;
+    LoadData::lastSliderPosition = 5;
+    const History history = this->history();
+    const float entryPosition = Undo::stack.back().lastSliderPosition;
+
+    LoadData::ChangeScene(std::string(c.action), std::string(c.data), c.caller ? t.world.find(c.caller) : nullptr);
+    EXPECT_EQ(LoadData::action, "info");
+    EXPECT_EQ(LoadData::data, "I");
+    EXPECT_EQ(LoadData::imageIndex, 99);
+    EXPECT_EQ(LoadData::lastSliderPosition, 5);
+    EXPECT_EQ(this->history(), history);
+    EXPECT_EQ(Undo::stack.back().lastSliderPosition, entryPosition);
+    EXPECT_NE(enginetest::logLines().back().find("Stage '" + std::string(c.unreadableStage) + "' not loaded"),
+              std::string::npos);
+    t.frames(2);
+    EXPECT_EQ(t.world.activeStage(), "info");
+    EXPECT_TRUE(shown) << "the same screen";
+    EXPECT_TRUE(narration) << "the narration plays on";
+
+    t.world.destroy(sound);
+    if (c.entryToIt) Undo::stack.pop_back();
+    t.assets.stages["gallery"] = gallery;
+  }
+  EXPECT_EQ(prefs.get("language"), "en");
+  EXPECT_EQ(LoadData::language, "en");
+}

@@ -5,6 +5,7 @@
 #include "ScreensApp.h"
 #include "navigation/LoadData.h"
 #include "platform/core/World.h"
+#include "platform/media/AudioSource.h"
 #include "platform/ui/PagingScrollView.h"
 #include "screens/Dots.h"
 
@@ -120,6 +121,36 @@ TEST(InfoScreen, AnExistingSoundHostIsKept) {
   std::size_t after = 0;
   for (auto* o : app.world().everything()) after += o->name() == "Sound";
   EXPECT_EQ(after, 1u);
+}
+
+// The page makes the narration's host before any narration; a tap on one of its narration
+// buttons puts the player on that host and makes no second "Sound", whether a player is there
+// already (a second button) or has gone at the end of its sound (the host stays).
+TEST(InfoScreen, ItsNarrationButtonsLeaveOneSoundRoot) {
+  ScreensApp app("info", "info-narrations");
+  auto soundRoots = [&] {
+    app.run("dump");
+    const std::string dump = app.answers().back();
+    std::size_t n = 0;
+    for (std::size_t at = dump.find("\"name\": \"Sound\""); at != std::string::npos; at = dump.find("\"name\": \"Sound\"", at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(soundRoots(), 1u) << "the host the page made";
+  const struct {
+    const char* commands;
+    const char* what;
+  } steps[] = {{"tap footer/0\nframes 2", "the first narration"},
+               {"tap footer/1\nframes 2", "a second one, while the first plays"},
+               {"wait 3", "the second played to its end: its player is gone, the host stays"},
+               {"tap footer/0\nframes 2", "the first again, on the host left"}};
+  for (const auto& step : steps) {
+    app.run(step.commands);
+    EXPECT_EQ(soundRoots(), 1u) << step.what;
+    const engine::DisplayObject& sound = app.at("Sound");
+    EXPECT_TRUE(app.world().isPersistent(sound)) << step.what;
+  }
+  EXPECT_NE(app.at("Sound").tryGet<engine::AudioSource>(), nullptr) << "the narration plays on the one host";
+  EXPECT_TRUE(app.at("Sound").get<engine::AudioSource>().isPlaying());
 }
 
 TEST(InfoScreen, ASliderWithoutPicturesHasNoDotsAndNeverDividesByZero) {

@@ -11,4 +11,9 @@ namespace guide {
 int runCheck(const std::filesystem::path& contentDir, const std::filesystem::path& appResources, bool json,
              std::ostream& out);
 
+// `guide check DIR --coverage`: how far each language is translated (see check/Coverage.h), as a
+// table or one JSON object. Returns 0: missing translations are the guide's state, not a fault.
+int runCoverage(const std::filesystem::path& contentDir, const std::filesystem::path& appResources, bool json,
+                std::ostream& out);
+
 }  // namespace guide

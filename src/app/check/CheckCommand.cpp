@@ -15,10 +15,13 @@ int runCheckCommand(const std::vector<std::string>& args, std::ostream& out) {
   std::optional<std::string> content;
   std::string resources = GUIDE_RESOURCE_DIR;
   bool json = false;
+  bool coverage = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--json") {
       json = true;
+    } else if (a == "--coverage") {
+      coverage = true;
     } else if (a == "--resources") {
       if (i + 1 >= args.size()) throw std::runtime_error("--resources needs a value");
       resources = args[++i];
@@ -30,8 +33,8 @@ int runCheckCommand(const std::vector<std::string>& args, std::ostream& out) {
       content = a;
     }
   }
-  if (!content) throw std::runtime_error("check needs the content folder: guide check DIR [--json]");
-  return runCheck(*content, resources, json, out);
+  if (!content) throw std::runtime_error("check needs the content folder: guide check DIR [--coverage] [--json]");
+  return coverage ? runCoverage(*content, resources, json, out) : runCheck(*content, resources, json, out);
 }
 
 }  // namespace guide

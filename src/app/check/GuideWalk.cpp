@@ -6,6 +6,7 @@
 
 #include "app/check/ClipCheck.h"
 #include "app/check/ModelCheck.h"
+#include "app/check/NameCheck.h"
 #include "app/check/PictureSize.h"
 #include "app/check/ScreenCheck.h"
 #include "documents/DocumentReader.h"
@@ -22,12 +23,6 @@ namespace {
 
 std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
-// Actions that do their work without a stage of their own.
-bool isSpecialAction(std::string_view action) {
-  return action == "back" || action == "none" || action == "audio" || action == "exit" || action == "language" ||
-         action == "url";
-}
-
 std::string extensionList(engine::ResourceKind kind) {
   std::string out;
   for (std::string_view extension : engine::ResourceStore::extensions(kind)) {
@@ -41,7 +36,8 @@ std::string normalKey(const fs::path& file) { return file.lexically_normal().gen
 
 }  // namespace
 
-GuideWalk::GuideWalk(CheckContext& context, SettingsFacts settings) : context_(context), settings_(std::move(settings)) {}
+GuideWalk::GuideWalk(CheckContext& context, SettingsFacts settings)
+    : context_(context), settings_(std::move(settings)), names_(context.store()) {}
 
 void GuideWalk::run() {
   findLanguages();
@@ -111,6 +107,11 @@ std::optional<GuideWalk::Found> GuideWalk::resolve(const std::string& language, 
   }
   auto found = findDocument(language, name);
   if (found) {
+    const std::string folder = "data/" + found->language + "/";
+    if (auto wrongCase = names_.foundIgnoringCase(folder + name, engine::ResourceKind::Text, "document " + inQuotes(name), folder)) {
+      error(place, std::move(*wrongCase));
+      return std::nullopt;
+    }
     if (found->language != language) {
       warning(place, "document " + inQuotes(name) + " is missing in " + language + ": the guide falls back to " +
                          found->language + " and stays in " + found->language);
@@ -122,7 +123,8 @@ std::optional<GuideWalk::Found> GuideWalk::resolve(const std::string& language, 
     if (other != language && locateDocument(other, name)) elsewhere += (elsewhere.empty() ? "" : ", ") + other;
   }
   if (elsewhere.empty()) {
-    error(place, "no document " + inQuotes(name) + " in any language");
+    error(place, "no document " + inQuotes(name) + " in any language" +
+                     names_.missingDocument(name, language, settings_.fallbackLanguage));
   } else {
     std::string message = "no document " + inQuotes(name) + " in " + language;
     if (settings_.fallbackLanguage != language) message += " or in the fallback language " + settings_.fallbackLanguage;
@@ -179,7 +181,16 @@ void GuideWalk::check(const Visit& visit) {
   }
   const ScreenDocument screen{parsed, file, visit.kind, stage(visit.kind), settings_.background};
   const ScreenUses uses = checkScreen(screen, context_.report());
+  screens_.push_back(ReadScreen{visit.kind, visit.language, documentName(visit.file, visit.language), file, &parsed, uses});
   follow(uses, visit.language, file);
+}
+
+std::string GuideWalk::documentName(const fs::path& file, const std::string& language) const {
+  for (const fs::path& root : context_.store().roots()) {
+    const fs::path relative = file.lexically_normal().lexically_relative((root / "data" / language).lexically_normal());
+    if (!relative.empty() && *relative.begin() != "..") return (relative.parent_path() / relative.stem()).generic_string();
+  }
+  return file.stem().string();
 }
 
 void GuideWalk::follow(const ScreenUses& uses, const std::string& language, const std::string& file) {
@@ -209,16 +220,20 @@ void GuideWalk::followLink(const Link& link, const std::string& language, const 
   if (action == "language") {
     if (languages_.count(link.data) == 0) {
       warning(dataPlace, "language " + inQuotes(link.data) + " has no documents: every screen would fall back to " +
-                             settings_.fallbackLanguage);
+                             settings_.fallbackLanguage + names_.unknownLanguage(link.data, languages_));
     }
     return;
   }
-  if (isSpecialAction(action)) return;
+  if (isStagelessAction(action)) return;
 
   const StageFacts* facts = nullptr;
   if (!context_.assets().hasStage(action)) {
     error(actionPlace, "the action " + inQuotes(action) + " names no stage: there is no stages/" + action +
-                           ".stage in the guide or the app");
+                           ".stage in the guide or the app" + names_.unknownAction(action));
+  } else if (auto wrongCase = names_.foundIgnoringCase("stages/" + action, engine::ResourceKind::Stage,
+                                                       "the stage of the action " + inQuotes(action), "stages/")) {
+    error(actionPlace, std::move(*wrongCase));
+    return;
   } else {
     facts = stage(action);  // a stage that cannot be read is reported once, at the stage
   }
@@ -297,7 +312,11 @@ bool GuideWalk::checkResource(const std::string& path, engine::ResourceKind kind
   const auto file = context_.store().locate(path, kind);
   if (!file) {
     error(place, "no " + std::string(noun) + " " + inQuotes(path) + " in the guide or the app (looked for " +
-                     extensionList(kind) + ")");
+                     extensionList(kind) + ")" + names_.missingResource(path, kind));
+    return false;
+  }
+  if (auto wrongCase = names_.foundIgnoringCase(path, kind, std::string(noun) + " " + inQuotes(path))) {
+    error(place, std::move(*wrongCase));
     return false;
   }
   if (kind == engine::ResourceKind::Picture) pictures_.emplace(normalKey(*file), *file);

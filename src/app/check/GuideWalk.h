@@ -7,15 +7,27 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/check/CheckContext.h"
 #include "app/check/ElementTree.h"
+#include "app/check/NameCheck.h"
 #include "app/check/ScreenUses.h"
 #include "app/check/SettingsCheck.h"
 #include "app/check/StageFacts.h"
 #include "platform/io/ResourceStore.h"
 
 namespace guide::check {
+
+// A screen document as the walk read it under one kind, for the checks that follow the walk.
+struct ReadScreen {
+  std::string kind;
+  std::string language;  // of the folder the document is in
+  std::string name;      // the document's name ("old-bridge")
+  std::string file;      // as reported
+  const Document* document = nullptr;  // well-formed, owned by the walk
+  ScreenUses uses;
+};
 
 // Walks the guide as a visitor could: from "main" in every language, along every action that
 // opens a screen, reading each document as the kind of every action that names it, with the
@@ -25,6 +37,10 @@ class GuideWalk {
  public:
   GuideWalk(CheckContext& context, SettingsFacts settings);
   void run();
+
+  // What the walk found, for the checks after it: valid while the walk lives.
+  const std::set<std::string>& languages() const { return languages_; }
+  const std::vector<ReadScreen>& screens() const { return screens_; }
 
  private:
   struct Place {
@@ -44,6 +60,7 @@ class GuideWalk {
   void findLanguages();
   void start(const std::string& language);
   void check(const Visit& visit);
+  std::string documentName(const std::filesystem::path& file, const std::string& language) const;
   void follow(const ScreenUses& uses, const std::string& language, const std::string& file);
   void followLink(const Link& link, const std::string& language, const std::string& file);
   void checkSliderGalleries(const ScreenUses& uses, const std::string& language, const std::string& file);
@@ -64,6 +81,7 @@ class GuideWalk {
 
   CheckContext& context_;
   SettingsFacts settings_;
+  NameCheck names_;
   std::set<std::string> languages_;
   std::deque<Visit> pending_;
   std::set<std::pair<std::string, std::string>> queued_;  // (file, kind)
@@ -73,6 +91,7 @@ class GuideWalk {
   std::map<std::string, std::optional<StageFacts>> stages_;
   std::map<std::string, std::filesystem::path> pictures_;
   std::set<std::string> modelsRead_;
+  std::vector<ReadScreen> screens_;
 };
 
 }  // namespace guide::check

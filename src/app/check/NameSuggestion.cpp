@@ -33,20 +33,19 @@ std::size_t editDistance(std::string_view a, std::string_view b) {
   return d[n][m];
 }
 
-}  // namespace
-
-std::optional<std::string_view> suggestName(std::string_view unknown, std::span<const std::string_view> known) {
-  // Element names are short; a long unknown name is nothing anyone misspelt.
-  constexpr std::size_t kLongest = 64;
-  if (unknown.empty() || unknown.size() > kLongest) return std::nullopt;
+// The same letters in another case first, then the nearest within `allowed` edits.
+std::optional<std::string_view> nearest(std::string_view unknown, std::span<const std::string_view> known,
+                                        std::size_t allowed) {
   const std::string wanted = lowered(unknown);
   for (std::string_view name : known) {
     if (lowered(name) == wanted) return name;
   }
-  const std::size_t allowed = unknown.size() <= 4 ? 1 : 2;
   std::optional<std::string_view> best;
   std::size_t bestDistance = allowed + 1;
   for (std::string_view name : known) {
+    // The distance is at least the difference in length, so most names need no table.
+    const std::size_t longer = std::max(name.size(), wanted.size());
+    if (longer - std::min(name.size(), wanted.size()) >= bestDistance) continue;
     const std::size_t distance = editDistance(wanted, lowered(name));
     if (distance < bestDistance) {
       bestDistance = distance;
@@ -54,6 +53,25 @@ std::optional<std::string_view> suggestName(std::string_view unknown, std::span<
     }
   }
   return best;
+}
+
+std::size_t allowedEdits(std::size_t length) { return length <= 4 ? 1 : 2; }
+
+}  // namespace
+
+std::optional<std::string_view> suggestName(std::string_view unknown, std::span<const std::string_view> known) {
+  // Element names are short; a long unknown name is nothing anyone misspelt.
+  constexpr std::size_t kLongest = 64;
+  if (unknown.empty() || unknown.size() > kLongest) return std::nullopt;
+  return nearest(unknown, known, allowedEdits(unknown.size()));
+}
+
+std::optional<std::string_view> suggestPath(std::string_view unknown, std::span<const std::string_view> known) {
+  constexpr std::size_t kLongest = 512;
+  if (unknown.empty() || unknown.size() > kLongest) return std::nullopt;
+  const std::size_t slash = unknown.rfind('/');
+  const std::size_t lastPart = slash == std::string_view::npos ? unknown.size() : unknown.size() - slash - 1;
+  return nearest(unknown, known, allowedEdits(lastPart));
 }
 
 std::optional<std::string_view> suggestElementName(std::string_view unknown,

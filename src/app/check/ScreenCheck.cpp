@@ -6,8 +6,10 @@
 #include <set>
 #include <string_view>
 
+#include "app/check/ContentPosition.h"
 #include "app/check/DocumentView.h"
 #include "app/check/MarkupCheck.h"
+#include "app/check/UnclosedMarkup.h"
 #include "app/check/UnknownElements.h"
 #include "documents/DocumentReader.h"
 #include "documents/reading/Lexical.h"
@@ -92,8 +94,13 @@ class ScreenChecker {
 
   void checkConvertedText(Node node, std::string_view element) {
     const Element* at = value(node, element);
-    for (std::string& finding : convertedTextFindings(screen_.document.content(at).value_or(""), screen_.background)) {
+    const std::string content = screen_.document.content(at).value_or("");
+    for (std::string& finding : convertedTextFindings(content, screen_.background)) {
       report_.warning(screen_.file, at->line, at->column, std::move(finding));
+    }
+    for (MarkupFault& fault : unclosedMarkupFaults(content)) {
+      const auto place = contentPosition(screen_.document, *at, fault.offset, std::string_view(content).substr(fault.offset, 2));
+      report_.warning(screen_.file, place.line, place.column, std::move(fault.message));
     }
   }
 
@@ -103,6 +110,18 @@ class ScreenChecker {
     std::string action = screen_.document.content(actionAt).value_or("");
     if (action.empty()) return;  // no action: a hidden slot, or a tap that does nothing
     uses_.links.push_back(Link{std::move(action), screen_.document.content(dataAt).value_or(""), node.element, actionAt, dataAt});
+  }
+
+  // A tile or list entry stays on the screen without an action (unlike a bar button, which is
+  // hidden), so a tap on it does nothing.
+  void addTap(Node node, std::string_view what) {
+    addLink(node);
+    if (!text(node, "action").empty()) return;
+    const Element* at = value(node, "action");
+    if (at == nullptr) at = node.element;
+    report_.warning(screen_.file, at->line, at->column,
+                    "the " + std::string(what) + " has no action, so a tap on it does nothing; give it one, or the "
+                    "action \"none\" if it is only to be read");
   }
 
   void checkHeader() {
@@ -244,7 +263,7 @@ class ScreenChecker {
     for (const Node& group : repeated(tiles, "tilegroup")) {
       for (const Node& tile : repeated(group, "tile")) {
         addPicture(tile, "icon");
-        addLink(tile);
+        addTap(tile, "tile");
         checkStoredText(tile, "text");
         if (text(tile, "text").find('~') != std::string::npos) {
           const Element* at = value(tile, "text");
@@ -267,7 +286,7 @@ class ScreenChecker {
         needed(entry, "text", "a list entry needs \"text\": the list stops building here");
       }
       addPicture(entry, "image");
-      addLink(entry);
+      addTap(entry, "list entry");
       checkStoredText(entry, "text");
     }
   }

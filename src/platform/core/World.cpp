@@ -226,7 +226,18 @@ void World::routineStarted(Component& c) {
 
 // ---- stages ----
 
-void World::loadStage(std::string name) { pendingStage_ = std::move(name); }
+bool World::loadStage(std::string name) {
+  if (assets_ != nullptr && assets_->hasStage(name)) {
+    try {
+      assets_->prepareStage(name);
+    } catch (const std::exception& e) {
+      log("Stage '" + name + "' not loaded: " + e.what());
+      return false;
+    }
+  }
+  pendingStage_ = std::move(name);
+  return true;
+}
 
 void World::markPersistent(DisplayObject& object) {
   const Handle root = object.root().handle();

@@ -24,6 +24,10 @@ class AssetSource {
  public:
   virtual ~AssetSource() = default;
   virtual bool hasStage(std::string_view name) const = 0;
+  // Reads and checks the named stage ahead of its build, so that a stage that does not read is
+  // known before the one showing is left; throws Failure naming the file and the reason. A source
+  // that has nothing to read ahead does nothing.
+  virtual void prepareStage(std::string_view /*name*/) {}
   // Builds the objects of the named stage as new roots; throws Failure when it cannot.
   virtual void buildStage(World& world, std::string_view name) = 0;
   // Builds a fresh instance of the template as a new root; throws Failure when it is missing.
@@ -128,7 +132,10 @@ class World {
   void destroy(Component& component);
 
   // Stages and templates.
-  void loadStage(std::string name);  // takes effect after the current frame
+  // Asks for the named stage, which is loaded after the current frame. A stage that is there but
+  // does not read is refused at once, with one log line: the stage showing stays, and the caller,
+  // told by false, can put back what it changed for the load.
+  bool loadStage(std::string name);
   const std::string& activeStage() const { return activeStage_; }
   std::optional<std::string> pendingStage() const { return pendingStage_; }
   void markPersistent(DisplayObject& object);  // marks the object's root

@@ -16,6 +16,7 @@ class FileAssets : public AssetSource {
   explicit FileAssets(const ResourceStore& store) : store_(store) {}
 
   bool hasStage(std::string_view name) const override;
+  void prepareStage(std::string_view name) override { stage(name); }
   void buildStage(World& world, std::string_view name) override;
   DisplayObject& instantiate(World& world, std::string_view path) override;
 

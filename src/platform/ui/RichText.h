@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,5 +29,17 @@ struct TextRun {
 // tag, and a closing tag with nothing open to close, is shown as it stands. Tags left open run to
 // the end. Neighbouring runs of the same style are merged; empty runs are dropped.
 std::vector<TextRun> parseRichText(std::string_view text, const TextStyle& base);
+
+// A stretch of a label's text that parseRichText reads as a tag, from its '<' to just past its '>'.
+struct RichTextTag {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  bool applied = false;   // one the labels know; otherwise it is shown as it stands
+  bool leftOpen = false;  // an opening tag that nothing closes: its style runs to the end
+};
+
+// The tags of a label's text as parseRichText reads them, in order: for tools that tell an author
+// what a text will look like.
+std::vector<RichTextTag> richTextTags(std::string_view text);
 
 }  // namespace engine

@@ -28,5 +28,25 @@ INSTANTIATE_TEST_SUITE_P(Names, NameSuggestionTest,
                                            SuggestionCase{"ab", std::nullopt}, SuggestionCase{"title", std::nullopt},
                                            SuggestionCase{"", std::nullopt}));
 
+TEST(NameSuggestion, PathsAreMatchedWholeWithTheEditsTheirLastPartAllows) {
+  static constexpr std::array<std::string_view, 5> known{"Pictures/old-bridge", "Pictures/tiles/bridge", "Pictures/a",
+                                                         "Sounds/en/welcome-narration", "old-bridge"};
+  const struct {
+    std::string_view unknown;
+    std::optional<std::string_view> expected;
+  } cases[] = {
+      {"Pictures/old-brigde", "Pictures/old-bridge"},
+      {"Picture/old-bridge", "Pictures/old-bridge"},
+      {"pictures/Old-Bridge", "Pictures/old-bridge"},
+      {"Pictures/tiles/brige", "Pictures/tiles/bridge"},
+      {"Sounds/en/welcome-naration", "Sounds/en/welcome-narration"},
+      {"Pictures/b", "Pictures/a"},
+      {"Pictures/abc", std::nullopt},
+      {"old-brige", "old-bridge"},
+      {"", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(suggestPath(c.unknown, known), c.expected) << c.unknown;
+}
+
 }  // namespace
 }  // namespace guide::check

@@ -149,6 +149,27 @@ TEST_F(Frames, StageLoadTakesEffectAfterTheFrameAndAnUnknownStageKeepsTheCurrent
   EXPECT_EQ(logLines().back(), "No stage named 'nowhere'");
 }
 
+TEST_F(Frames, AStageThatDoesNotReadIsRefusedWhenAskedForAndTheOneShowingStays) {
+  t.loadStage("one", R"(<stage><object name="Old"><Quiet/></object></stage>)");
+  const engine::ObjectRef old = t.world.require("Old").ref();
+  t.assets.stages["bad"] = "<stage>\n  <object name='New'><Nope/></object>\n</stage>";
+  EXPECT_FALSE(t.world.loadStage("bad"));
+  EXPECT_FALSE(t.world.pendingStage());
+  ASSERT_FALSE(logLines().empty());
+  EXPECT_EQ(logLines().back().rfind("Stage 'bad' not loaded: bad:2:", 0), 0u) << logLines().back();
+  EXPECT_NE(logLines().back().find("Nope"), std::string::npos) << "the reason";
+  t.frames();
+  EXPECT_EQ(t.world.activeStage(), "one");
+  EXPECT_TRUE(old) << "the objects showing are the same ones";
+  EXPECT_EQ(t.world.find("New"), nullptr);
+
+  t.assets.stages["two"] = R"(<stage><object name="Two"/></stage>)";
+  EXPECT_TRUE(t.world.loadStage("two"));
+  EXPECT_FALSE(t.world.loadStage("bad"));
+  t.frames();
+  EXPECT_EQ(t.world.activeStage(), "two") << "a refused request leaves the one asked for before it";
+}
+
 TEST_F(Frames, FindGoesDepthFirstInRootOrderAndSkipsInactive) {
   auto& a = t.world.createRoot("A");
   a.addChild("X").setTag("t");

@@ -19,6 +19,7 @@ class MemoryAssets : public engine::AssetSource {
   std::map<std::string, std::string, std::less<>> templates;
 
   bool hasStage(std::string_view name) const override { return stages.find(name) != stages.end(); }
+  void prepareStage(std::string_view name) override { parse(stages.find(name)->second, std::string(name), false); }
   void buildStage(engine::World& world, std::string_view name) override {
     engine::buildObjects(world, parse(stages.find(name)->second, std::string(name), false), nullptr);
   }

@@ -75,3 +75,29 @@ TEST(RichText, TheBaseStyleShowsThroughUntaggedText) {
   EXPECT_TRUE(runs[1].style.italic);
   EXPECT_EQ(runs[1].style.size, 12);
 }
+
+TEST(RichText, TagsTellWhatIsShownAsTypedAndWhatRunsToTheEnd) {
+  // Each tag as "<text>" with a mark: + applied, ! applied and never closed, - shown as typed.
+  const auto marks = [](std::string_view text) {
+    std::string out;
+    for (const engine::RichTextTag& tag : engine::richTextTags(text)) {
+      out += std::string(text.substr(tag.begin, tag.end - tag.begin)) + (tag.leftOpen ? "!" : tag.applied ? "+" : "-");
+    }
+    return out;
+  };
+  const struct {
+    const char* text;
+    const char* tags;
+  } cases[] = {
+      {"plain", ""},
+      {"<b>x</b>", "<b>+</b>+"},
+      {"<b>x", "<b>!"},
+      {"<b>a<b>b</b>", "<b>!<b>+</b>+"},  // a closing tag closes the latest opening
+      {"<size=40>a<size=30>b</size>", "<size=40>!<size=30>+</size>+"},
+      {"<i>a</b>", "<i>!</b>-"},
+      {"<u>x</u>", "<u>-</u>-"},
+      {"1 <<b>2</b>", "<b>+</b>+"},  // the first '<' is plain: another '<' follows before '>'
+      {"<color=#123456>c</color><color=#FFF>", "<color=#123456>+</color>+<color=#FFF>-"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(marks(c.text), c.tags) << c.text;
+}

@@ -1,0 +1,186 @@
+#include "app/check/TextFitCheck.h"
+
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/App.h"
+#include "app/Registration.h"
+#include "app/check/DocumentView.h"
+#include "documents/DocumentReader.h"
+#include "documents/reading/SceneKinds.h"
+#include "navigation/HeaderAndFooter.h"
+#include "navigation/LoadData.h"
+#include "platform/backend/BackendError.h"
+#include "platform/backend/interface/FontTextMeasurer.h"
+#include "platform/backend/text/FontLibrary.h"
+#include "platform/core/World.h"
+#include "platform/io/Log.h"
+#include "platform/ui/RichText.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TextLayout.h"
+
+namespace guide::check {
+
+namespace {
+
+// Layout places boxes to fractions of a unit; a text that overflows by less is not seen.
+constexpr float kSlack = 0.5f;
+// Frames from asking for the stage to a screen built and laid out.
+constexpr int kFramesToBuild = 3;
+
+std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+std::string whole(float units) { return std::to_string(std::lround(units)); }
+
+// The builds write the failures of broken documents to the log, which the check reports its own way.
+class QuietLog {
+ public:
+  QuietLog() { engine::Log::instance().setEcho(false); }
+  ~QuietLog() { engine::Log::instance().setEcho(true); }
+  QuietLog(const QuietLog&) = delete;
+  QuietLog& operator=(const QuietLog&) = delete;
+};
+
+std::vector<engine::TextRun> runsOf(const engine::Text& label) {
+  if (label.richText) return engine::parseRichText(label.text, label.baseStyle());
+  return {engine::TextRun{label.text, label.baseStyle()}};
+}
+
+// What a text too wide or too tall for its box does on the screen, with the advice.
+struct Overflow {
+  std::string_view wide;
+  std::string_view tall;
+};
+
+// What of the label's text does not fit the box and what comes of it, to follow "the title" or
+// "the caption". None when it fits.
+std::optional<std::string> misfit(const engine::Text& label, engine::Vector2 box, const engine::TextMeasurer& measurer,
+                                  const Overflow& overflow) {
+  if (box.x <= 0 || box.y <= 0) return std::nullopt;  // not laid out: nothing to hold it against
+  const std::string size = " at font size " + whole(label.fontSize);
+  const std::vector<engine::TextRun> runs = runsOf(label);
+  if (label.wrap) {
+    for (const engine::TextRun& run : runs) {
+      std::size_t start = 0;
+      while (start < run.text.size()) {
+        const std::size_t end = std::min(run.text.find_first_of(" \t\r\n", start), run.text.size());
+        const std::string_view word = std::string_view(run.text).substr(start, end - start);
+        const float width = measurer.width(word, run.style);
+        if (width > box.x + kSlack) {
+          return "word " + inQuotes(word) + " is " + whole(width) + " wide" + size + " and its box " + whole(box.x) +
+                 ", so it is broken inside the word; use a shorter word or a hyphen";
+        }
+        start = end + 1;
+      }
+    }
+  }
+  const auto lines = engine::breakLines(runs, box.x, label.wrap, measurer);
+  const engine::Vector2 extent = engine::linesExtent(lines);
+  if (!label.wrap && extent.x > box.x + kSlack) {
+    return "is " + whole(extent.x) + " wide" + size + " and its box " + whole(box.x) + ": " + std::string(overflow.wide);
+  }
+  if (extent.y > box.y + kSlack) {
+    return "needs " + std::to_string(lines.size()) + " lines, " + whole(extent.y) + " high" + size +
+           ", and its box holds " + whole(box.y) + ": " + std::string(overflow.tall);
+  }
+  return std::nullopt;
+}
+
+engine::Vector2 boxOf(const engine::Text& label) { return label.object().localRect().size(); }
+
+class ScreenMeasure {
+ public:
+  ScreenMeasure(App& app, const engine::TextMeasurer& measurer, Report& report)
+      : app_(app), measurer_(measurer), report_(report) {}
+
+  void run(const ReadScreen& screen) {
+    const auto* kind = Reading::findSceneKind(screen.kind);
+    if (kind == nullptr || screen.document == nullptr || screen.document->root() == nullptr) return;
+    if (!open(screen)) return;
+    const Node root{screen.document->root(), kind->description};
+    checkTitle(screen, record(root, "header"));
+    if (screen.kind == "main") checkTiles(screen, record(record(root, "body"), "tiles"));
+  }
+
+ private:
+  // As a visitor would meet it: the document in its own language, nothing left of another screen.
+  bool open(const ReadScreen& screen) {
+    resetProcessState();
+    app_.preferences().set("language", screen.language);
+    LoadData::action = screen.kind;
+    LoadData::data = screen.name;
+    app_.world().loadStage(screen.kind);
+    for (int i = 0; i < kFramesToBuild; ++i) app_.frame();
+    return app_.world().activeStage() == screen.kind;
+  }
+
+  void checkTitle(const ReadScreen& screen, Node header) {
+    const Element* at = value(header, "title");
+    engine::DisplayObject* bar = app_.world().find("header");
+    engine::Text* label = bar != nullptr ? navigation::titleLabel(*bar) : nullptr;
+    if (at == nullptr || label == nullptr || label->text.empty()) return;
+    const auto why = misfit(*label, boxOf(*label), measurer_,
+                            {"it runs under the header's buttons; shorten it", "it runs out of the header; shorten it"});
+    if (why) report_.warning(screen.file, at->line, at->column, "the title " + *why);
+  }
+
+  void checkTiles(const ReadScreen& screen, Node tiles) {
+    // The tiles as built, in the order of the document: rows, then tiles along each row.
+    std::vector<engine::Text*> captions;
+    app_.world().visit(false, [&](engine::DisplayObject& object) {
+      if (object.name() == "Tile" && object.childCount() > 0) {
+        if (auto* caption = object.child(0).tryGet<engine::Text>()) captions.push_back(caption);
+      }
+      return true;
+    });
+    std::size_t index = 0;
+    for (const Node& group : repeated(tiles, "tilegroup")) {
+      for (const Node& tile : repeated(group, "tile")) {
+        if (index >= captions.size()) return;  // the build stopped before this tile
+        engine::Text& caption = *captions[index++];
+        const Element* at = value(tile, "text");
+        if (at == nullptr || caption.text.empty()) continue;
+        const auto why = misfit(caption, boxOf(caption), measurer_,
+                                {"it runs out of the tile; shorten it", "its last lines run out of the tile; shorten it"});
+        if (why) report_.warning(screen.file, at->line, at->column, "the tile's caption " + *why);
+      }
+    }
+  }
+
+  App& app_;
+  const engine::TextMeasurer& measurer_;
+  Report& report_;
+};
+
+}  // namespace
+
+void checkTextFit(CheckContext& context, const std::vector<ReadScreen>& screens) {
+  const auto& roots = context.store().roots();
+  if (screens.empty() || roots.size() < 2) return;
+  std::unique_ptr<engine::backend::FontLibrary> fonts;
+  try {
+    fonts = engine::backend::FontLibrary::open(engine::backend::FontLibrary::defaultFolders(roots));
+  } catch (const engine::backend::BackendError& e) {
+    context.report().warning("fonts", 0, 0,
+                             std::string("titles and tile captions are not measured: the interface ") + e.what());
+    return;
+  }
+  const engine::backend::FontTextMeasurer measurer(*fonts);
+  AppOptions options;
+  options.content = roots[0];
+  options.resources = roots[1];
+  options.preferencesInMemory = true;
+  options.screenSize = kMeasuredScreen;
+  const QuietLog quiet;
+  {
+    App app(options);
+    app.ui().setTextMeasurer(&measurer);
+    ScreenMeasure measure(app, measurer, context.report());
+    for (const ReadScreen& screen : screens) measure.run(screen);
+  }
+  resetProcessState();
+}
+
+}  // namespace guide::check
