@@ -1,5 +1,7 @@
 #include "VideoApp.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include "navigation/LoadData.h"
@@ -11,7 +13,7 @@
 
 namespace mediatest {
 
-VideoApp::VideoApp(const std::vector<std::string>& sources) {
+VideoApp::VideoApp(const std::vector<std::string>& sources, bool drawn) {
   engine::Log::instance().setEcho(false);
   engine::Log::instance().clear();
   LoadData::ResetState();
@@ -38,9 +40,43 @@ VideoApp::VideoApp(const std::vector<std::string>& sources) {
   options.content = content_.path;
   options.preferences = content_.path / "preferences";
   app_ = std::make_unique<guide::App>(options);
-  driver_ = std::make_unique<guide::Driver>(*app_, out_);
+  if (drawn) drawing_ = guide::HeadlessDrawing::attach(*app_);
+  driver_ = std::make_unique<guide::Driver>(*app_, out_, [this](const std::string& file, std::string& error) {
+    if (drawing_) return drawing_->screenshot(file, error);
+    error = "not drawn";
+    return false;
+  });
   std::istringstream none;
   driver_->run(none);  // the first stage is built and set up
+}
+
+VideoApp::~VideoApp() {
+  driver_.reset();
+  drawing_.reset();
+}
+
+VideoApp::Frame VideoApp::lastFrame() {
+  Frame f;
+  std::string why;
+  const auto file = content_.path / "frame.png";
+  if (!drawing_ || !drawing_->screenshot(file, why)) return f;
+  SDL_Surface* loaded = IMG_Load(file.c_str());
+  if (loaded == nullptr) return f;
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
+  SDL_FreeSurface(loaded);
+  f.width = s->w;
+  f.height = s->h;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch;
+    f.rgb.insert(f.rgb.end(), row, row + s->w * 3);
+  }
+  SDL_FreeSurface(s);
+  return f;
+}
+
+std::array<int, 3> VideoApp::Frame::at(int x, int yFromTop) const {
+  const std::size_t i = (static_cast<std::size_t>(yFromTop) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
+  return {rgb[i], rgb[i + 1], rgb[i + 2]};
 }
 
 void VideoApp::addClip(const std::string& relative, const std::filesystem::path& file) {

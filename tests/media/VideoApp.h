@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -7,6 +9,7 @@
 
 #include "../platform/io/TempDir.h"
 #include "app/App.h"
+#include "app/Drawing.h"
 #include "app/Driver.h"
 #include "media/VideoController.h"
 #include "platform/media/VideoPlayer.h"
@@ -14,11 +17,13 @@
 namespace mediatest {
 
 // The real app on a guide whose home screen has one footer button a video source, "video" with
-// that data: footer/0 plays the first. Clips are copied into the guide's content folder.
-// Process-wide state is put back first, as at a fresh start.
+// that data: footer/0 plays the first. Clips are copied into the guide's content folder. Drawn
+// headless when asked (then `screenshot` works). Process-wide state is put back first, as at a
+// fresh start.
 class VideoApp {
  public:
-  explicit VideoApp(const std::vector<std::string>& sources);
+  explicit VideoApp(const std::vector<std::string>& sources, bool drawn = false);
+  ~VideoApp();
   VideoApp(const VideoApp&) = delete;
   VideoApp& operator=(const VideoApp&) = delete;
 
@@ -36,10 +41,18 @@ class VideoApp {
   VideoController& controller() { return at("Controller").get<VideoController>(); }
   // Lines of the log since the app started, and whether one holds the text.
   bool logged(std::string_view text) const;
+  // The last frame drawn, RGB rows top first; empty when the app is not drawn.
+  struct Frame {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgb;
+    std::array<int, 3> at(int x, int yFromTop) const;
+  };
+  Frame lastFrame();
 
  private:
   TempDir content_;
   std::unique_ptr<guide::App> app_;
+  std::unique_ptr<guide::HeadlessDrawing> drawing_;
   std::ostringstream out_;
   std::unique_ptr<guide::Driver> driver_;
 };

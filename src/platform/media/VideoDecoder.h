@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/draw/StreamFrame.h"
 #include "platform/media/MediaLocation.h"
 
 namespace engine {
@@ -21,12 +22,11 @@ struct VideoInfo {
   bool hasSound = false;       // a sound track the sound decoding can play
 };
 
-// One decoded picture: RGBA, rows top first, as the picture is stored (before any rotation).
-struct VideoPicture {
+// One decoded picture: RGBA, rows top first, as the picture is stored (before any rotation), the
+// frame of the player's stream texture.
+struct VideoPicture : StreamFrame {
   double time = 0;      // seconds from the clip's start
   double duration = 0;  // until the next picture
-  int width = 0, height = 0;
-  std::vector<std::uint8_t> rgba;
 };
 
 // A clip being decoded. Used by one thread at a time.

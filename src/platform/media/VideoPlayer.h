@@ -59,6 +59,8 @@ class VideoPlayer : public Component {
   // The picture on screen: none before the first one is decoded. The serial changes with it.
   const std::shared_ptr<const VideoPicture>& picture() const { return picture_; }
   std::uint64_t pictureSerial() const { return serial_; }
+  // The stream texture the picture is drawn with.
+  StreamTextureId streamId() const { return streamId_; }
   std::uint64_t droppedPictures() const { return stream_ ? stream_->dropped() : 0; }
 
   void setUp() override;
@@ -88,6 +90,7 @@ class VideoPlayer : public Component {
   double time_ = 0;
   std::shared_ptr<const VideoPicture> picture_;
   std::uint64_t serial_ = 0;
+  StreamTextureId streamId_ = newStreamTextureId();
   std::shared_ptr<AudioClip> sound_;
   Weak<AudioSource> target_;
   bool trackEnabled_ = true;

@@ -109,6 +109,15 @@ TEST(VideoDecoding, OddSizesPixelShapesAndTurnsAreReported) {
   // ffmpeg's "rotate=90" writes a quarter turn anticlockwise (as its own player shows the clip),
   // which is three quarters clockwise.
   EXPECT_EQ(d->info().rotation, 270);
+  {
+    VideoPicture wide;
+    ASSERT_TRUE(d->next(wide));
+    ASSERT_EQ(wide.width, 642);
+    for (const int x : {0, 100, 320, 640, 641}) {
+      const std::size_t at = (200u * 642u + static_cast<std::size_t>(x)) * 4u;
+      EXPECT_EQ(cliptest::frameOfColour(wide.rgba[at], wide.rgba[at + 1], wide.rgba[at + 2]), 0) << "column " << x;
+    }
+  }
   // An odd width and height (4:2:0 pictures round their colour planes up).
   const auto odd = cliptest::clip("odd.webm", {"-f", "lavfi", "-i", cliptest::codedPictures(321, 181, 1), "-c:v",
                                                "libvpx-vp9", "-b:v", "1M"});

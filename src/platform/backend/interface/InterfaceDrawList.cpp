@@ -2,6 +2,8 @@
 
 #include "platform/backend/interface/LabelLayout.h"
 #include "platform/core/DisplayObject.h"
+#include "platform/media/PictureFit.h"
+#include "platform/media/VideoPlayer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/Text.h"
@@ -52,6 +54,15 @@ void InterfaceDrawList::visit(const DisplayObject& object, const std::optional<R
       q.fit = image->preserveAspect ? PictureFit::PreserveAspect : PictureFit::Stretch;
       q.clip = clip;
       if (q.color.a > 0 && (image->hasPicture() || !image->hideWithoutPicture)) list.add(std::move(q));
+    }
+    if (const VideoPlayer* video = object.tryGet<VideoPlayer>(); video != nullptr && video->picture()) {
+      const VideoInfo& info = video->info();
+      const VideoPicture& p = *video->picture();
+      QuadCommand q;
+      q.corners = uprightPictureCorners(corners, p.width, p.height, info.pixelAspect, info.rotation);
+      q.texture = StreamSource{video->streamId(), video->picture(), video->pictureSerial()};
+      q.clip = clip;
+      list.add(std::move(q));
     }
     if (const engine::Text* text = object.tryGet<engine::Text>(); text != nullptr && !text->text.empty()) {
       const Vector2 box = object.localRect().size();

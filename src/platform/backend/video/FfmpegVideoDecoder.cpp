@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <thread>
 
@@ -20,6 +21,7 @@ namespace {
 constexpr const char* kClipDemuxers = "mov,mp4,matroska,webm,ogg";
 constexpr int kMaxErrorsInARow = 64;
 constexpr int kMaxThreads = 4;
+constexpr std::size_t kRowAlign = 64;  // bytes
 // A clip whose pictures end this much before its stated length has probably lost its end.
 constexpr double kShortBy = 0.5;
 
@@ -239,10 +241,22 @@ bool FfmpegVideoDecoder::convert(VideoPicture& picture) {
                            sws_getCoefficients(SWS_CS_DEFAULT), 1, 0, 1 << 16, 1 << 16);
   picture.width = outW;
   picture.height = outH;
-  picture.rgba.resize(static_cast<std::size_t>(outW) * static_cast<std::size_t>(outH) * 4);
-  std::uint8_t* planes[4] = {picture.rgba.data(), nullptr, nullptr, nullptr};
-  const int strides[4] = {outW * 4, 0, 0, 0};
+  const auto row = static_cast<std::size_t>(outW) * 4;
+  picture.rgba.resize(row * static_cast<std::size_t>(outH));
+  // The converter writes whole blocks of pixels: rows that are not a multiple of its block
+  // would get a wrong last few pixels, so such pictures go through rows of a padded width.
+  const std::size_t padded = (row + kRowAlign - 1) / kRowAlign * kRowAlign;
+  std::uint8_t* target = picture.rgba.data();
+  if (padded != row) {
+    scratch_.resize(padded * static_cast<std::size_t>(outH) + kRowAlign);
+    target = scratch_.data();
+  }
+  std::uint8_t* planes[4] = {target, nullptr, nullptr, nullptr};
+  const int strides[4] = {static_cast<int>(padded), 0, 0, 0};
   sws_scale(scaler_, frame_->data, frame_->linesize, 0, h, planes, strides);
+  if (target != picture.rgba.data())
+    for (std::size_t y = 0; y < static_cast<std::size_t>(outH); ++y)
+      std::memcpy(picture.rgba.data() + y * row, scratch_.data() + y * padded, row);
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/backend/media/MediaInput.h"
 #include "platform/media/VideoDecoder.h"
@@ -53,6 +54,7 @@ class FfmpegVideoDecoder final : public VideoDecoder {
   AVFrame* frame_ = nullptr;
   AVPacket* packet_ = nullptr;
   SwsContext* scaler_ = nullptr;
+  std::vector<std::uint8_t> scratch_;  // converted rows of a padded width
   VideoInfo info_;
   std::int64_t originPts_ = 0;
   double frameSeconds_ = 0;  // one frame at the clip's rate
