@@ -1,5 +1,7 @@
 #include "documents/reading/DocumentBuilder.h"
 
+#include "documents/DocumentReader.h"
+
 #include "documents/reading/Lexical.h"
 #include "platform/xml/RawContent.h"
 #include "platform/xml/XmlParser.h"
@@ -102,6 +104,7 @@ public:
     }
 
     std::optional<Xml::Failure> startElement(const Xml::StartTag& tag) override {
+        if (frames_.size() + skipDepth_ >= kDeepestNesting) return tooDeep(tag.offset);
         if (skipDepth_ > 0) {
             ++skipDepth_;
             return std::nullopt;
@@ -232,6 +235,10 @@ private:
 };
 
 }  // namespace
+
+Xml::Failure tooDeep(std::size_t offset) {
+    return Xml::Failure{"elements nest deeper than " + std::to_string(kDeepestNesting) + " levels", offset};
+}
 
 std::optional<ReadError> readInto(std::string_view xml, const ClassDescription& description, void* object) {
     DocumentBuilder builder(xml, description, object);
