@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "platform/backend/audio/FfmpegDecoding.h"
+#include "platform/backend/headless/HeadlessGraphics.h"
+#include "platform/io/ResourceStore.h"
 #include "platform/backend/video/FfmpegVideoDecoding.h"
 #include "platform/core/World.h"
 #include "platform/io/Log.h"
@@ -76,6 +78,40 @@ void DecodeOneFullHdPicture(benchmark::State& state) {
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(DecodeOneFullHdPicture)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+
+// The main thread's part of a new picture: the frame drawn with the picture uploaded to its
+// stream texture (a 1080p picture is 8 MB of RGBA), against the same frame with the picture
+// already there. Headless, so the upload is Mesa's software GL copying the pixels.
+void DrawOneFullHdPicture(benchmark::State& state) {
+  const bool changes = state.range(0) != 0;
+  engine::Log::instance().setEcho(false);
+  engine::ResourceStore store;
+  std::unique_ptr<engine::backend::HeadlessGraphics> graphics;
+  try {
+    graphics = engine::backend::HeadlessGraphics::create(store, {1920, 1080});
+  } catch (const std::exception& e) {
+    state.SkipWithError(e.what());
+    return;
+  }
+  auto picture = std::make_shared<engine::StreamFrame>();
+  picture->width = 1920;
+  picture->height = 1080;
+  picture->rgba.assign(1920u * 1080u * 4u, 200);
+  const engine::StreamTextureId id = engine::newStreamTextureId();
+  std::uint64_t serial = 1;
+  engine::backend::Renderer& renderer = graphics->renderer();
+  for (auto _ : state) {
+    engine::backend::DrawList list;
+    engine::backend::QuadCommand q;
+    q.corners = engine::backend::cornersOf({{0, 0}, {1920, 1080}});
+    q.texture = engine::backend::StreamSource{id, picture, changes ? ++serial : serial};
+    list.add(std::move(q));
+    renderer.render(list, {1920, 1080});
+    renderer.gl().Finish();
+  }
+  state.SetLabel(changes ? "a new picture every frame" : "the same picture");
+}
+BENCHMARK(DrawOneFullHdPicture)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // A sound device as SDL's: a thread of its own that pulls 1024 frames every 1024 / 48000 s of
 // real time, never waiting for a decoder (a late block is heard as silence).
