@@ -27,9 +27,7 @@ void setText(engine::DisplayObject& o, std::string text) { o.get<engine::Text>()
 
 void VideoController::created() { world().system().setOrientation(engine::Orientation::LandscapeLeft); }
 
-void VideoController::destroyed() {
-  if (engine::World* w = engine::World::currentOrNull()) w->system().setOrientation(engine::Orientation::Portrait);
-}
+void VideoController::destroyed() { world().system().setOrientation(engine::Orientation::Portrait); }
 
 void VideoController::setUp() {
   engine::World& w = world();

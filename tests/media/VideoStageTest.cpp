@@ -5,6 +5,7 @@
 #include "../platform/media/TestClips.h"
 #include "../platform/media/WavSamples.h"
 #include "LoopbackServer.h"
+#include "Touching.h"
 #include "VideoApp.h"
 #include "navigation/LoadData.h"
 #include "platform/core/World.h"
@@ -13,17 +14,12 @@
 #include "platform/ui/Text.h"
 #include "services/Noty.h"
 
+using mediatest::kFrame;
+using mediatest::touching;
 using mediatest::VideoApp;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-engine::RawInput touching(engine::Vector2 at) {
-  engine::RawInput raw;
-  raw.contacts.push_back({0, at});
-  return raw;
-}
 
 // The guide with the coded clip (3 s, with sound) as "Clips/coded" on footer/0.
 std::unique_ptr<VideoApp> codedClipApp() {

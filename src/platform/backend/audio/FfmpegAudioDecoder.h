@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/backend/audio/SoundContainer.h"
+#include "platform/backend/media/FrameFeed.h"
 #include "platform/media/AudioDecoder.h"
 
 extern "C" {
@@ -60,19 +61,16 @@ class FfmpegAudioDecoder final : public AudioDecoder {
   AVCodecContext* codec_ = nullptr;
   AVFrame* frame_ = nullptr;
   AVPacket* packet_ = nullptr;
+  FrameFeed feed_;
   SwrContext* resampler_ = nullptr;
   AVChannelLayout resamplerLayout_{};
   int resamplerRate_ = 0;
   int resamplerFormat_ = -1;
   std::vector<float> pending_;  // converted, not yet read
   std::size_t pendingAt_ = 0;   // frames of pending_ already read
-  bool packetWaiting_ = false;  // packet_ holds the first packet after a seek
   bool frameWaiting_ = false;   // frame_ holds the first frame of the file, not yet resampled
-  bool draining_ = false;
   bool finished_ = false;
-  int errorsInARow_ = 0;
   std::int64_t originPts_ = 0;
-  std::int64_t firstPacketPts_ = AV_NOPTS_VALUE;
   double preroll_ = 0;
   std::optional<double> dropUntil_;  // seconds; set by a seek
   double decodedUntil_ = 0;          // seconds: the end of the last frame decoded

@@ -7,9 +7,10 @@
 #include <limits>
 #include <thread>
 
+#include "platform/backend/media/OpenDecoder.h"
+
 extern "C" {
 #include <libavutil/display.h>
-#include <libavutil/pixdesc.h>
 }
 
 namespace engine::backend {
@@ -19,7 +20,6 @@ namespace {
 // The demuxers of the clip formats: MP4 and MOV, Matroska and WebM, Ogg. Playlists and the
 // other demuxers that open further files are not among them.
 constexpr const char* kClipDemuxers = "mov,mp4,matroska,webm,ogg";
-constexpr int kMaxErrorsInARow = 64;
 constexpr int kMaxThreads = 4;
 constexpr std::size_t kRowAlign = 64;  // bytes
 // A clip whose pictures end this much before its stated length has probably lost its end.
@@ -105,25 +105,16 @@ bool FfmpegVideoDecoder::start(const MediaLocation& where, Cancelled cancelled, 
   for (unsigned i = 0; i < format_->nb_streams; ++i)
     if (static_cast<int>(i) != streamIndex_) format_->streams[i]->discard = AVDISCARD_ALL;
 
-  AVStream& stream = *format_->streams[streamIndex_];
-  codec_ = avcodec_alloc_context3(decoder);
+  const int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, static_cast<unsigned>(kMaxThreads)));
+  codec_ = openDecoder(*format_->streams[streamIndex_], *decoder, threads, error);
+  if (codec_ == nullptr) return false;
   frame_ = av_frame_alloc();
   packet_ = av_packet_alloc();
-  if (codec_ == nullptr || frame_ == nullptr || packet_ == nullptr) {
+  if (frame_ == nullptr || packet_ == nullptr) {
     error = "out of memory";
     return false;
   }
-  if (int r = avcodec_parameters_to_context(codec_, stream.codecpar); r < 0) {
-    error = avError(r);
-    return false;
-  }
-  codec_->pkt_timebase = stream.time_base;
-  codec_->thread_count = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, static_cast<unsigned>(kMaxThreads)));
-  codec_->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
-  if (int r = avcodec_open2(codec_, decoder, nullptr); r < 0) {
-    error = avError(r);
-    return false;
-  }
+  feed_ = {format_, streamIndex_, codec_, frame_, packet_};
   describe();
   return true;
 }
@@ -160,44 +151,9 @@ void FfmpegVideoDecoder::noteDamage(int code) {
     problem_ = "Damaged picture data in " + name_ + " near " + seconds(decodedUntil_) + " s (" + avError(code) + "): skipped";
 }
 
-bool FfmpegVideoDecoder::nextFrame() {
-  for (;;) {
-    int r = avcodec_receive_frame(codec_, frame_);
-    if (r == 0) {
-      errorsInARow_ = 0;
-      return true;
-    }
-    if (r == AVERROR_EOF) return false;
-    if (r != AVERROR(EAGAIN)) {
-      noteDamage(r);
-      if (++errorsInARow_ > kMaxErrorsInARow) return false;
-      continue;
-    }
-    if (draining_) return false;
-    r = av_read_frame(format_, packet_);
-    if (r < 0) {
-      // The end, or a clip that stops making sense: what the codec holds is the last of it.
-      if (r != AVERROR_EOF && r != AVERROR_EXIT) noteDamage(r);
-      avcodec_send_packet(codec_, nullptr);
-      draining_ = true;
-      continue;
-    }
-    if (packet_->stream_index != streamIndex_) {
-      av_packet_unref(packet_);
-      continue;
-    }
-    r = avcodec_send_packet(codec_, packet_);
-    av_packet_unref(packet_);
-    if (r < 0 && r != AVERROR(EAGAIN)) {
-      noteDamage(r);
-      if (++errorsInARow_ > kMaxErrorsInARow) return false;
-    }
-  }
-}
-
 bool FfmpegVideoDecoder::next(VideoPicture& picture) {
   for (;;) {
-    if (!nextFrame()) {
+    if (!feed_.next([this](int code) { noteDamage(code); })) {
       if (!problem_ && info_.length > 0 && decodedUntil_ < info_.length - kShortBy && !dropBefore_)
         problem_ = "The clip " + name_ + " ends at " + seconds(decodedUntil_) + " s of its " + seconds(info_.length) +
                    " s: the file may be cut short";
@@ -266,11 +222,7 @@ void FfmpegVideoDecoder::seek(double place) {
   AVStream& stream = *format_->streams[streamIndex_];
   const double tick = av_q2d(stream.time_base);
   const auto target = originPts_ + static_cast<std::int64_t>(std::floor(std::min(place, 1e8) / tick));
-  avcodec_flush_buffers(codec_);
-  av_packet_unref(packet_);
-  av_frame_unref(frame_);
-  draining_ = false;
-  errorsInARow_ = 0;
+  feed_.restart();
   int r = av_seek_frame(format_, streamIndex_, target, AVSEEK_FLAG_BACKWARD);
   if (r < 0) r = avformat_seek_file(format_, streamIndex_, std::numeric_limits<std::int64_t>::min(), target, target, 0);
   if (r < 0) r = av_seek_frame(format_, streamIndex_, originPts_, AVSEEK_FLAG_BACKWARD);  // from the start, then

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/backend/media/FrameFeed.h"
 #include "platform/backend/media/MediaInput.h"
 #include "platform/media/VideoDecoder.h"
 
@@ -41,7 +42,6 @@ class FfmpegVideoDecoder final : public VideoDecoder {
   explicit FfmpegVideoDecoder(std::string name) : name_(std::move(name)) {}
   bool start(const MediaLocation& where, Cancelled cancelled, std::string& error);
   void describe();
-  bool nextFrame();  // the next decoded frame in frame_; false at the end
   bool convert(VideoPicture& picture);
   double secondsOf(std::int64_t pts) const;
   void noteDamage(int code);
@@ -53,13 +53,12 @@ class FfmpegVideoDecoder final : public VideoDecoder {
   AVCodecContext* codec_ = nullptr;
   AVFrame* frame_ = nullptr;
   AVPacket* packet_ = nullptr;
+  FrameFeed feed_;
   SwsContext* scaler_ = nullptr;
   std::vector<std::uint8_t> scratch_;  // converted rows of a padded width
   VideoInfo info_;
   std::int64_t originPts_ = 0;
   double frameSeconds_ = 0;  // one frame at the clip's rate
-  bool draining_ = false;
-  int errorsInARow_ = 0;
   std::optional<double> dropBefore_;  // set by a seek: pictures that end before it are skipped
   double decodedUntil_ = 0;
   std::optional<std::string> problem_;
