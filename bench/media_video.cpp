@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "platform/backend/audio/FfmpegDecoding.h"
-#include "platform/backend/headless/HeadlessGraphics.h"
+#include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/io/ResourceStore.h"
 #include "platform/backend/video/FfmpegVideoDecoding.h"
 #include "platform/core/World.h"
@@ -86,9 +86,9 @@ void DrawOneFullHdPicture(benchmark::State& state) {
   const bool changes = state.range(0) != 0;
   engine::Log::instance().setEcho(false);
   engine::ResourceStore store;
-  std::unique_ptr<engine::backend::HeadlessGraphics> graphics;
+  std::unique_ptr<engine::backend::HeadlessBackend> graphics;
   try {
-    graphics = engine::backend::HeadlessGraphics::create(store, {1920, 1080});
+    graphics = engine::backend::HeadlessBackend::create(store, {1920, 1080});
   } catch (const std::exception& e) {
     state.SkipWithError(e.what());
     return;
@@ -101,10 +101,10 @@ void DrawOneFullHdPicture(benchmark::State& state) {
   std::uint64_t serial = 1;
   engine::backend::Renderer& renderer = graphics->renderer();
   for (auto _ : state) {
-    engine::backend::DrawList list;
-    engine::backend::QuadCommand q;
-    q.corners = engine::backend::cornersOf({{0, 0}, {1920, 1080}});
-    q.texture = engine::backend::StreamSource{id, picture, changes ? ++serial : serial};
+    engine::DrawList list;
+    engine::QuadCommand q;
+    q.corners = engine::cornersOf({{0, 0}, {1920, 1080}});
+    q.texture = engine::StreamSource{id, picture, changes ? ++serial : serial};
     list.add(std::move(q));
     renderer.render(list, {1920, 1080});
     renderer.gl().Finish();

@@ -40,7 +40,8 @@ VideoApp::VideoApp(const std::vector<std::string>& sources, bool drawn) {
   options.content = content_.path;
   options.preferences = content_.path / "preferences";
   app_ = std::make_unique<guide::App>(options);
-  if (drawn) drawing_ = guide::HeadlessDrawing::attach(*app_);
+  std::string why;
+  if (drawn) drawing_ = guide::Drawing::attach(*app_, "headless", why);
   driver_ = std::make_unique<guide::Driver>(*app_, out_, [this](const std::string& file, std::string& error) {
     if (drawing_) return drawing_->screenshot(file, error);
     error = "not drawn";

@@ -52,7 +52,7 @@ class VideoApp {
  private:
   TempDir content_;
   std::unique_ptr<guide::App> app_;
-  std::unique_ptr<guide::HeadlessDrawing> drawing_;
+  std::unique_ptr<guide::Drawing> drawing_;
   std::ostringstream out_;
   std::unique_ptr<guide::Driver> driver_;
 };

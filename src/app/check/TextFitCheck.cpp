@@ -13,13 +13,13 @@
 #include "navigation/HeaderAndFooter.h"
 #include "navigation/LoadData.h"
 #include "platform/backend/BackendError.h"
-#include "platform/backend/interface/FontTextMeasurer.h"
+#include "platform/backend/text/FontTextMeasurer.h"
 #include "platform/backend/text/FontLibrary.h"
 #include "platform/core/World.h"
 #include "platform/io/Log.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/TextLayout.h"
+#include "platform/text/LineBreaker.h"
 
 namespace guide::check {
 

@@ -1,7 +1,5 @@
 #pragma once
-#include <array>
-
-#include "platform/core/Math.h"
+#include "platform/draw/Corners.h"
 
 namespace engine {
 
@@ -10,7 +8,6 @@ namespace engine {
 // result are in the order lower-left, lower-right, upper-right, upper-left: the box's as it
 // stands on screen, the result's as the picture is stored, so a turned picture's corners go
 // round. rotation is the clockwise turn (0, 90, 180, 270) that stands the picture upright.
-std::array<Vector2, 4> uprightPictureCorners(const std::array<Vector2, 4>& box, int width, int height, float pixelAspect,
-                                             int rotation);
+Corners uprightPictureCorners(const Corners& box, int width, int height, float pixelAspect, int rotation);
 
 }  // namespace engine

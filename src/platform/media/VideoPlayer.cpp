@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "platform/core/World.h"
+#include "platform/draw/DrawContext.h"
 #include "platform/io/Log.h"
+#include "platform/media/PictureFit.h"
 
 namespace engine {
 
@@ -171,6 +173,15 @@ void VideoPlayer::lateTick() {
       time_ = std::max(end, 0.0);
     }
   }
+}
+
+void VideoPlayer::describeDrawing(DrawContext& context) const {
+  if (!picture_) return;
+  QuadCommand q;
+  q.corners = uprightPictureCorners(context.corners, picture_->width, picture_->height, info_.pixelAspect, info_.rotation);
+  q.texture = StreamSource{streamId_, picture_, serial_};
+  q.clip = context.clip;
+  context.list.add(std::move(q));
 }
 
 void VideoPlayer::destroyed() { stream_.reset(); }

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/Component.h"
 #include "platform/core/Weak.h"
+#include "platform/draw/Visual.h"
 #include "platform/media/AudioSource.h"
 #include "platform/media/VideoClip.h"
 #include "platform/media/VideoDecoder.h"
@@ -20,9 +20,14 @@ namespace engine {
 //
 // Preparing opens the clip and decodes its first picture. A source that does not open or decode
 // leaves the player unprepared for good, with one log line.
-class VideoPlayer : public Component {
+//
+// On an interface object it draws the picture on screen upright and whole in its rectangle, with
+// its shape kept: a stream texture of the draw list, given the new picture when it changes.
+class VideoPlayer : public Visual {
  public:
   static constexpr const char* kTypeName = "VideoPlayer";
+
+  VideoPlayer() : Visual(Role::Graphic) {}
 
   std::shared_ptr<const VideoClip> clip;
   std::string url;          // a web address, played when there is no clip
@@ -63,6 +68,7 @@ class VideoPlayer : public Component {
   StreamTextureId streamId() const { return streamId_; }
   std::uint64_t droppedPictures() const { return stream_ ? stream_->dropped() : 0; }
 
+  void describeDrawing(DrawContext& context) const override;
   void setUp() override;
   void tick() override;
   void lateTick() override;

@@ -5,7 +5,7 @@
 namespace {
 
 using engine::Vector2;
-using Corners = std::array<Vector2, 4>;
+using engine::Corners;
 
 Corners boxOf(float x, float y, float w, float h) { return {Vector2(x, y), Vector2(x + w, y), Vector2(x + w, y + h), Vector2(x, y + h)}; }
 
