@@ -2,9 +2,12 @@
 // controls, and web videos in the full-screen movie player in front of the app.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
+#include "../platform/media/LoopbackServer.h"
 #include "../platform/media/TestClips.h"
 #include "../platform/media/WavSamples.h"
-#include "LoopbackServer.h"
 #include "Touching.h"
 #include "VideoApp.h"
 #include "navigation/LoadData.h"
@@ -19,7 +22,6 @@ using mediatest::touching;
 using mediatest::VideoApp;
 
 namespace {
-
 
 // The guide with the coded clip (3 s, with sound) as "Clips/coded" on footer/0.
 std::unique_ptr<VideoApp> codedClipApp() {
@@ -110,11 +112,21 @@ TEST(VideoStage, ControlsHideTwoSecondsAfterTheLastTouchAndComeBackOnATap) {
   EXPECT_EQ(controlsShown(), 0);
 }
 
+// The coded clip whose coded pictures and sound are all spoilt: it opens, and nothing decodes.
+std::string damagedClip() {
+  std::ifstream in(cliptest::h264WithSound(), std::ios::binary);
+  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::size_t data = bytes.find("mdat");  // the index stands before it
+  std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(data + 4), bytes.end(), '\x11');
+  return bytes;
+}
+
 TEST(VideoStage, AClipThatDoesNotDecodeKeepsTheLoadingIconTurningAndTheBackKeyWorks) {
-  for (const char* clip : {"Clips/noise", "Clips/missing"}) {
+  for (const char* clip : {"Clips/noise", "Clips/damaged", "Clips/missing"}) {
     SCOPED_TRACE(clip);
     VideoApp v({clip});
     v.addFile("Clips/noise.mp4", std::string(5000, '\x11'));
+    v.addFile("Clips/damaged.mp4", damagedClip());
     v.run("tap footer/0");
     EXPECT_TRUE(v.controller().isPreparing);
     v.run("wait 2.5");  // past the controls' 2 seconds
@@ -125,10 +137,15 @@ TEST(VideoStage, AClipThatDoesNotDecodeKeepsTheLoadingIconTurningAndTheBackKeyWo
     const float before = v.at("LoadingIcon").localEulerAngles().z;
     v.run("frames 30");
     EXPECT_NEAR(v.at("LoadingIcon").localEulerAngles().z - before, 20 * kFrame * 30, 1e-3) << "20 degrees a second";
-    int lines = 0;
-    for (const auto& l : engine::Log::instance().lines()) lines += l.find("Cannot play the clip") != std::string::npos ? 1 : 0;
-    EXPECT_EQ(lines, std::string(clip) == "Clips/noise" ? 1 : 0);
-    EXPECT_EQ(v.logged("has no clip to play"), std::string(clip) == "Clips/missing");
+    const bool missing = std::string(clip) == "Clips/missing";
+    int lines = 0, failures = 0;
+    for (const auto& l : engine::Log::instance().lines()) {
+      lines += l.find(missing ? "VideoCamera" : std::string(clip).substr(6)) != std::string::npos ? 1 : 0;
+      failures += l.find("Cannot play the clip " + std::string(clip) + ": ") == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(lines, 1) << "one line says what is wrong";
+    EXPECT_EQ(failures, missing ? 0 : 1);
+    EXPECT_EQ(v.logged("has no clip to play"), missing);
     v.run("back\nframes 1");
     EXPECT_EQ(v.world().activeStage(), "main");
     EXPECT_EQ(v.app().system().orientation, engine::Orientation::Portrait);
@@ -167,7 +184,7 @@ TEST(VideoStage, APressSeeksOnlyInTheBandAroundTheSlider) {
 TEST(VideoStage, TheTotalTimeIsTheFrameCountOverTheRate) {
   VideoApp v({"Clips/long"});
   v.addClip("Clips/long.mp4", cliptest::clip("long.mp4", {"-f", "lavfi", "-i", "color=c=gray:s=32x32:r=10:d=187.9",
-                                                           "-c:v", "libx264", "-g", "300", "-pix_fmt", "yuv420p"}));
+                                                          "-c:v", "libx264", "-g", "300", "-pix_fmt", "yuv420p"}));
   v.run("tap footer/0\nframes 1");
   EXPECT_EQ(v.player().frameCount(), 1879u);
   EXPECT_EQ(v.text("TotalTime"), "00:03:07");
@@ -219,8 +236,8 @@ TEST(VideoStage, AnAddressThatDoesNotPlayClosesThePlayerAtOnce) {
   TempDir dir;
   dir.write("page.html", "<html><body>no video here</body></html>");
   mediatest::LoopbackServer page(dir.path / "page.html", "text/html");
-  for (const std::string& address :
-       std::vector<std::string>{"http://127.0.0.1:1/clip.mp4", "https://127.0.0.1:1/clip.mp4", page.address("/page.html")}) {
+  for (const std::string& address : std::vector<std::string>{
+           "http://127.0.0.1:1/clip.mp4", "https://127.0.0.1:1/clip.mp4", page.address("/page.html")}) {
     SCOPED_TRACE(address);
     VideoApp v({address});
     v.run("tap footer/0");
@@ -229,7 +246,8 @@ TEST(VideoStage, AnAddressThatDoesNotPlayClosesThePlayerAtOnce) {
     EXPECT_EQ(v.world().front(), nullptr);
     EXPECT_EQ(v.world().activeStage(), "main");
     int lines = 0;
-    for (const auto& l : engine::Log::instance().lines()) lines += l.find("Cannot play the clip " + address) != std::string::npos ? 1 : 0;
+    for (const auto& l : engine::Log::instance().lines())
+      lines += l.find("Cannot play the clip " + address) != std::string::npos ? 1 : 0;
     EXPECT_EQ(lines, 1);
   }
 }

@@ -143,12 +143,15 @@ void VideoPlayer::setUp() {
 void VideoPlayer::tick() {
   if (!stream_ || failed_) return;
   const VideoStream::Status s = stream_->status(!prepared_ && waitsForDecoder());
-  if (auto problem = stream_->takeProblem()) log(*problem);
-  if (prepared_) return;
-  if (s.opening == VideoStream::Opening::Failed || (s.opening == VideoStream::Opening::Open && !s.hasPicture && s.ended))
+  const auto problem = stream_->takeProblem();
+  // A clip of which no picture decodes fails with its first problem: one line says it.
+  if (!prepared_ && (s.opening == VideoStream::Opening::Failed ||
+                     (s.opening == VideoStream::Opening::Open && !s.hasPicture && s.ended))) {
     fail(stream_->error());
-  else if (s.opening == VideoStream::Opening::Open && s.hasPicture)
-    becomePrepared();
+    return;
+  }
+  if (problem) log(*problem);
+  if (!prepared_ && s.opening == VideoStream::Opening::Open && s.hasPicture) becomePrepared();
 }
 
 // After the routines of the frame, which may have started, paused or moved the player.
@@ -178,7 +181,8 @@ void VideoPlayer::lateTick() {
 void VideoPlayer::describeDrawing(DrawContext& context) const {
   if (!picture_) return;
   QuadCommand q;
-  q.corners = uprightPictureCorners(context.corners, picture_->width, picture_->height, info_.pixelAspect, info_.rotation);
+  q.corners =
+      uprightPictureCorners(context.corners, picture_->width, picture_->height, info_.pixelAspect, info_.rotation);
   q.texture = StreamSource{streamId_, picture_, serial_};
   q.clip = context.clip;
   context.list.add(std::move(q));

@@ -9,8 +9,10 @@ namespace {
 // Buffers kept for reuse beyond the queue: the one on screen and the one being decoded. A 1080p
 // picture is 8 MB; freeing and mapping it again every frame would cost more than copying it.
 constexpr std::size_t kSpareBuffers = 2;
-// A picture due within this of the clock is due: clocks that add up frame times round.
-constexpr double kDueSlack = 1e-6;
+// A picture due within this of the clock is due: clocks that add up frame times round, and so do
+// containers that keep times in milliseconds (WebM, Matroska): a picture of a 60 Hz clip at 17 ms
+// is the one for the frame at 16.7 ms, not one to pass over in the next.
+constexpr double kDueSlack = 1e-3;
 }  // namespace
 
 VideoStream::VideoStream(const VideoDecoding& decoding, MediaLocation where)

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "../media/LoopbackServer.h"
 #include "../media/TestClips.h"
 #include "../media/TestWav.h"
 #include "platform/backend/video/FfmpegVideoDecoding.h"
@@ -26,7 +27,8 @@ std::unique_ptr<VideoDecoder> open(const MediaLocation& where, std::string* erro
 // The frame a picture shows, read from the colour at its centre.
 int frameShown(const VideoPicture& p) {
   const std::size_t at = (static_cast<std::size_t>(p.height / 2) * static_cast<std::size_t>(p.width) +
-                          static_cast<std::size_t>(p.width / 2)) * 4;
+                          static_cast<std::size_t>(p.width / 2)) *
+                         4;
   return cliptest::frameOfColour(p.rgba[at], p.rgba[at + 1], p.rgba[at + 2]);
 }
 
@@ -100,6 +102,27 @@ TEST(VideoDecoding, ASeekShowsThePictureOfThePlaceDecodedFromTheKeyFrameBefore) 
   }
 }
 
+TEST(VideoDecoding, AWebClipWithItsIndexAtTheEndIsReadAnywhereFromAServerWithoutRanges) {
+  // Such a server answers every request with the whole file; the index stands after the pictures.
+  mediatest::LoopbackServer server(cliptest::indexAtTheEnd(), "video/quicktime",
+                                   mediatest::LoopbackServer::Ranges::Ignored);
+  std::string error;
+  auto d = open(MediaLocation::web(server.address("/clip.mov")), &error);
+  ASSERT_NE(d, nullptr) << error;
+  EXPECT_EQ(d->info().frameCount, 30);
+  VideoPicture p;
+  int n = 0;
+  while (d->next(p)) EXPECT_EQ(frameShown(p), n++);
+  EXPECT_EQ(n, 30);
+  for (double place : {1.25, 0.0, 2.55}) {
+    d->seek(place);
+    ASSERT_TRUE(d->next(p)) << place;
+    EXPECT_EQ(frameShown(p), static_cast<int>(place * 10)) << place;
+  }
+  EXPECT_EQ(d->takeProblem(), std::nullopt);
+  EXPECT_EQ(server.requests(), 1) << "read once, then from what came";
+}
+
 TEST(VideoDecoding, OddSizesPixelShapesAndTurnsAreReported) {
   auto d = open(MediaLocation(cliptest::turnedWidePixels()));
   ASSERT_NE(d, nullptr);
@@ -119,8 +142,8 @@ TEST(VideoDecoding, OddSizesPixelShapesAndTurnsAreReported) {
     }
   }
   // An odd width and height (4:2:0 pictures round their colour planes up).
-  const auto odd = cliptest::clip("odd.webm", {"-f", "lavfi", "-i", cliptest::codedPictures(321, 181, 1), "-c:v",
-                                               "libvpx-vp9", "-b:v", "1M"});
+  const auto odd = cliptest::clip(
+      "odd.webm", {"-f", "lavfi", "-i", cliptest::codedPictures(321, 181, 1), "-c:v", "libvpx-vp9", "-b:v", "1M"});
   d = open(MediaLocation(odd));
   ASSERT_NE(d, nullptr);
   VideoPicture p;

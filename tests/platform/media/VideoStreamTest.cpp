@@ -6,18 +6,22 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 namespace {
 
 using engine::VideoStream;
 
-// Pictures of one pixel at 10 a second, the pixel's red the picture's number; "broken" does not
-// open, "empty" opens with no picture. While held is set, next() waits.
+// Pictures of one pixel at 10 a second (or the rate given), the pixel's red the picture's
+// number, their times rounded to milliseconds if asked; "broken" does not open, "empty" opens
+// with no picture. While held is set, next() waits.
 class FakeVideoDecoding : public engine::VideoDecoding {
  public:
   std::atomic<bool> held{false};
   int pictures = 30;
+  int rate = 10;
+  bool inMilliseconds = false;
 
   std::unique_ptr<engine::VideoDecoder> open(const engine::MediaLocation& where, engine::Cancelled cancelled,
                                              std::string& error) const override {
@@ -34,22 +38,23 @@ class FakeVideoDecoding : public engine::VideoDecoding {
     Decoder(const FakeVideoDecoding& owner, int count, engine::Cancelled cancelled)
         : owner_(owner), count_(count), cancelled_(std::move(cancelled)) {
       info_.width = info_.height = 1;
-      info_.frameRate = 10;
+      info_.frameRate = owner.rate;
       info_.frameCount = count;
-      info_.length = count / 10.0;
+      info_.length = count / info_.frameRate;
     }
     const engine::VideoInfo& info() const override { return info_; }
     bool next(engine::VideoPicture& p) override {
       while (owner_.held && !cancelled_()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
       if (next_ >= count_) return false;
-      p.time = next_ / 10.0;
-      p.duration = 0.1;
+      p.time = next_ / info_.frameRate;
+      if (owner_.inMilliseconds) p.time = std::round(p.time * 1000) / 1000;
+      p.duration = 1 / info_.frameRate;
       p.width = p.height = 1;
       p.rgba = {static_cast<std::uint8_t>(next_), 0, 0, 255};
       ++next_;
       return true;
     }
-    void seek(double seconds) override { next_ = static_cast<int>(seconds * 10 + 1e-9); }
+    void seek(double seconds) override { next_ = static_cast<int>(seconds * info_.frameRate + 1e-9); }
     std::optional<std::string> takeProblem() override { return std::nullopt; }
 
    private:
@@ -84,6 +89,17 @@ TEST(VideoStream, OnTheFrameClockTheClockGetsThePictureDueThenWhateverTheDecoder
   EXPECT_EQ(stream.dropped(), 4u);
   EXPECT_EQ(shown(stream.pictureAt(9, true)), 29);
   EXPECT_TRUE(stream.status(false).ended);
+}
+
+TEST(VideoStream, AClipAtTheFrameRateShowsEveryPictureThoughItsTimesAreInMilliseconds) {
+  FakeVideoDecoding decoding;
+  decoding.rate = 60;
+  decoding.pictures = 120;
+  decoding.inMilliseconds = true;  // 0, 17, 33, 50, ... ms
+  VideoStream stream(decoding, engine::MediaLocation("clip"));
+  double clock = 0;
+  for (int frame = 0; frame < 120; ++frame, clock += 1 / 60.0) EXPECT_EQ(shown(stream.pictureAt(clock, true)), frame);
+  EXPECT_EQ(stream.dropped(), 0u);
 }
 
 TEST(VideoStream, WithoutWaitingASlowDecoderIsPassedOverNotWaitedFor) {

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 extern "C" {
 #include <libavutil/error.h>
@@ -55,6 +56,27 @@ std::int64_t MediaInput::seekFile(void* opaque, std::int64_t offset, int whence)
   return static_cast<std::int64_t>(ftello(self->file_));
 }
 
+int MediaInput::readSpool(void* opaque, std::uint8_t* buffer, int size) {
+  return static_cast<MediaInput*>(opaque)->spool_->read(buffer, size);
+}
+
+std::int64_t MediaInput::seekSpool(void* opaque, std::int64_t offset, int whence) {
+  return static_cast<MediaInput*>(opaque)->spool_->seek(offset, whence);
+}
+
+bool MediaInput::allocateContext(int (*read)(void*, std::uint8_t*, int), std::int64_t (*seek)(void*, std::int64_t, int),
+                                 std::string& error) {
+  auto* buffer = static_cast<unsigned char*>(av_malloc(kReadBuffer));
+  io_ = buffer != nullptr ? avio_alloc_context(buffer, kReadBuffer, 0, this, read, nullptr, seek) : nullptr;
+  if (io_ == nullptr) {
+    av_free(buffer);
+    error = "out of memory";
+    return false;
+  }
+  ownContext_ = true;
+  return true;
+}
+
 int MediaInput::interrupted(void* opaque) {
   const auto* self = static_cast<const MediaInput*>(opaque);
   return self->cancelled_ && self->cancelled_() ? 1 : 0;
@@ -69,7 +91,6 @@ std::unique_ptr<MediaInput> MediaInput::open(const MediaLocation& where, std::fu
       error = "only http and https addresses are read";
       return nullptr;
     }
-    in->web_ = true;
     AVDictionary* options = nullptr;
     av_dict_set(&options, "protocol_whitelist", kWebProtocols, 0);
     av_dict_set(&options, "rw_timeout", kNetworkTimeoutMicroseconds, 0);
@@ -80,6 +101,16 @@ std::unique_ptr<MediaInput> MediaInput::open(const MediaLocation& where, std::fu
       error = avError(r);
       return nullptr;
     }
+    // Such a server sends the file from its start only, but an MP4 whose index stands at its end
+    // is read by jumping forward to the index and back to the pictures.
+    if ((in->io_->seekable & AVIO_SEEKABLE_NORMAL) == 0) {
+      in->spool_ = SpooledStream::open(std::exchange(in->io_, nullptr));
+      if (in->spool_ == nullptr) {
+        error = std::strerror(errno);
+        return nullptr;
+      }
+      if (!in->allocateContext(&readSpool, &seekSpool, error)) return nullptr;
+    }
     return in;
   }
   in->file_ = std::fopen(where.file.c_str(), "rb");
@@ -89,22 +120,16 @@ std::unique_ptr<MediaInput> MediaInput::open(const MediaLocation& where, std::fu
   }
   if (fseeko(in->file_, 0, SEEK_END) == 0) in->size_ = static_cast<std::int64_t>(ftello(in->file_));
   std::rewind(in->file_);
-  auto* buffer = static_cast<unsigned char*>(av_malloc(kReadBuffer));
-  in->io_ = buffer != nullptr ? avio_alloc_context(buffer, kReadBuffer, 0, in.get(), &readFile, nullptr, &seekFile) : nullptr;
-  if (in->io_ == nullptr) {
-    av_free(buffer);
-    error = "out of memory";
-    return nullptr;
-  }
+  if (!in->allocateContext(&readFile, &seekFile, error)) return nullptr;
   return in;
 }
 
 MediaInput::~MediaInput() {
-  if (web_) {
-    avio_closep(&io_);
-  } else {
+  if (ownContext_) {
     if (io_ != nullptr) av_freep(&io_->buffer);
     avio_context_free(&io_);
+  } else {
+    avio_closep(&io_);
   }
   if (file_ != nullptr) std::fclose(file_);
 }

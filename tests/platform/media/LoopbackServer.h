@@ -2,8 +2,8 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
-#include <sys/time.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -19,10 +19,14 @@
 namespace mediatest {
 
 // A web server on the loopback interface, for web videos in tests: it serves one file's bytes at
-// every path, with byte ranges (so clips can be read anywhere), a connection to a thread.
+// every path, a connection to a thread; with byte ranges (so clips can be read anywhere), or
+// without, as the simplest servers: then every answer is the whole file.
 class LoopbackServer {
  public:
-  explicit LoopbackServer(const std::filesystem::path& file, std::string type = "video/mp4") : type_(std::move(type)) {
+  enum class Ranges { Served, Ignored };
+  explicit LoopbackServer(const std::filesystem::path& file, std::string type = "video/mp4",
+                          Ranges ranges = Ranges::Served)
+      : type_(std::move(type)), ranges_(ranges) {
     std::ifstream in(file, std::ios::binary);
     body_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -31,8 +35,8 @@ class LoopbackServer {
     at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     at.sin_port = 0;
     socklen_t size = sizeof at;
-    if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&at), sizeof at) != 0 || ::listen(listener_, 16) != 0 ||
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&at), &size) != 0)
+    if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&at), sizeof at) != 0 ||
+        ::listen(listener_, 16) != 0 || ::getsockname(listener_, reinterpret_cast<sockaddr*>(&at), &size) != 0)
       throw std::runtime_error("no loopback server");
     port_ = ntohs(at.sin_port);
     accepting_ = std::thread([this] { accept(); });
@@ -79,15 +83,17 @@ class LoopbackServer {
       request.append(buffer, static_cast<std::size_t>(n));
     }
     std::size_t from = 0;
-    if (const auto r = request.find("Range: bytes="); r != std::string::npos) from = std::stoul(request.substr(r + 13));
+    if (const auto r = request.find("Range: bytes="); r != std::string::npos && ranges_ == Ranges::Served)
+      from = std::stoul(request.substr(r + 13));
     std::string head;
     if (from >= body_.size() && !body_.empty()) {
       head = "HTTP/1.1 416 Range Not Satisfiable\r\nContent-Range: bytes */" + std::to_string(body_.size()) +
              "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
       from = body_.size();
     } else {
-      head = std::string(from > 0 ? "HTTP/1.1 206 Partial Content\r\n" : "HTTP/1.1 200 OK\r\n") + "Content-Type: " + type_ +
-             "\r\nAccept-Ranges: bytes\r\nContent-Length: " + std::to_string(body_.size() - from) + "\r\n" +
+      head = std::string(from > 0 ? "HTTP/1.1 206 Partial Content\r\n" : "HTTP/1.1 200 OK\r\n") +
+             "Content-Type: " + type_ + (ranges_ == Ranges::Served ? "\r\nAccept-Ranges: bytes" : "") +
+             "\r\nContent-Length: " + std::to_string(body_.size() - from) + "\r\n" +
              (from > 0 ? "Content-Range: bytes " + std::to_string(from) + "-" + std::to_string(body_.size() - 1) + "/" +
                              std::to_string(body_.size()) + "\r\n"
                        : "") +
@@ -103,6 +109,7 @@ class LoopbackServer {
   }
 
   std::string type_;
+  Ranges ranges_;
   std::string body_;
   int listener_ = -1;
   int port_ = 0;
