@@ -153,7 +153,7 @@ void VideoController::SeekVideo() {
   const auto& slider = bar.get<engine::Slider>();
   const float y = world().input().pointerPosition().y;
   const float p = bar.position().y;
-  const float h = bar.localRect().size().y;
+  const float h = bar.worldRect().size().y;  // on the screen, as y and p are, whatever the canvas's scale
   const auto margin = static_cast<float>(deadZoneOffset);
   if (p - margin <= y && y < p + h + margin && media::pressedThisFrame(world().input())) {
     player->setTime(slider.value());

@@ -13,7 +13,7 @@
 
 namespace mediatest {
 
-VideoApp::VideoApp(const std::vector<std::string>& sources, bool drawn) {
+VideoApp::VideoApp(const std::vector<std::string>& sources, bool drawn, engine::Vector2 screen) {
   engine::Log::instance().setEcho(false);
   engine::Log::instance().clear();
   LoadData::ResetState();
@@ -39,6 +39,7 @@ VideoApp::VideoApp(const std::vector<std::string>& sources, bool drawn) {
   guide::AppOptions options;
   options.content = content_.path;
   options.preferences = content_.path / "preferences";
+  options.screenSize = screen;
   app_ = std::make_unique<guide::App>(options);
   std::string why;
   if (drawn) drawing_ = guide::Drawing::attach(*app_, "headless", why);
@@ -76,7 +77,8 @@ VideoApp::Frame VideoApp::lastFrame() {
 }
 
 std::array<int, 3> VideoApp::Frame::at(int x, int yFromTop) const {
-  const std::size_t i = (static_cast<std::size_t>(yFromTop) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
+  const std::size_t i =
+      (static_cast<std::size_t>(yFromTop) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
   return {rgb[i], rgb[i + 1], rgb[i + 2]};
 }
 

@@ -17,12 +17,12 @@
 namespace mediatest {
 
 // The real app on a guide whose home screen has one footer button a video source, "video" with
-// that data: footer/0 plays the first. Clips are copied into the guide's content folder. Drawn
-// headless when asked (then `screenshot` works). Process-wide state is put back first, as at a
+// that data: footer/0 plays the first, on a portrait screen of the size given. Clips are copied into the guide's
+// content folder. Drawn headless when asked (then `screenshot` works). Process-wide state is put back first, as at a
 // fresh start.
 class VideoApp {
  public:
-  explicit VideoApp(const std::vector<std::string>& sources, bool drawn = false);
+  explicit VideoApp(const std::vector<std::string>& sources, bool drawn = false, engine::Vector2 screen = {1080, 1920});
   ~VideoApp();
   VideoApp(const VideoApp&) = delete;
   VideoApp& operator=(const VideoApp&) = delete;

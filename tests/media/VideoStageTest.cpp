@@ -153,31 +153,37 @@ TEST(VideoStage, AClipThatDoesNotDecodeKeepsTheLoadingIconTurningAndTheBackKeyWo
 }
 
 TEST(VideoStage, APressSeeksOnlyInTheBandAroundTheSlider) {
-  auto app = codedClipApp();
-  VideoApp& v = *app;
-  v.run("tap footer/0\nwait 0.5");
-  engine::DisplayObject& bar = v.at("Slider");
-  auto& slider = bar.get<engine::Slider>();
-  const float p = bar.position().y, h = bar.localRect().size().y;
-  ASSERT_EQ(h, 60.0f);
-  const float x = bar.worldRect().center().x;
-  const struct {
-    float y;
-    bool seeks;
-  } cases[] = {
-      {p - 20.5f, false}, {p - 20, true}, {p - 19, true}, {p + h + 19, true}, {p + h + 20, false}, {900, false},
-  };
-  for (const auto& c : cases) {
-    v.run("frames 2");
-    const double before = v.player().time();
-    // In a frame whose press is at y, the slider's value moves and tells its listener.
-    v.app().frame(touching({x, c.y}));
-    slider.setValueWithoutNotify(2.5f);
-    v.controller().SeekVideo();
-    EXPECT_EQ(v.player().time() > 2.4, c.seeks) << c.y - p << " units over the pivot";
-    EXPECT_EQ(v.text("CurrentTime"), "00:00:02");
-    v.app().frame();
-    if (c.seeks) v.player().setTime(before);
+  // On the stage's own screen and on a smaller one, where the canvas is scaled down: the band is
+  // in screen units around the slider as it stands on the screen.
+  for (const auto& [screen, height] :
+       {std::pair{engine::Vector2(1080, 1920), 60.0f}, {engine::Vector2(720, 1280), 40.0f}}) {
+    SCOPED_TRACE(screen.x);
+    VideoApp v({"Clips/coded"}, false, screen);
+    v.addClip("Clips/coded.mp4", cliptest::h264WithSound());
+    v.run("tap footer/0\nwait 0.5");
+    engine::DisplayObject& bar = v.at("Slider");
+    auto& slider = bar.get<engine::Slider>();
+    const float p = bar.position().y, h = bar.worldRect().size().y;
+    ASSERT_NEAR(h, height, 1e-3);
+    const float x = bar.worldRect().center().x;
+    const struct {
+      float y;
+      bool seeks;
+    } cases[] = {
+        {p - 20.5f, false}, {p - 20, true}, {p - 19, true}, {p + h + 19, true}, {p + h + 20, false}, {p + 300, false},
+    };
+    for (const auto& c : cases) {
+      v.run("frames 2");
+      const double before = v.player().time();
+      // In a frame whose press is at y, the slider's value moves and tells its listener.
+      v.app().frame(touching({x, c.y}));
+      slider.setValueWithoutNotify(2.5f);
+      v.controller().SeekVideo();
+      EXPECT_EQ(v.player().time() > 2.4, c.seeks) << c.y - p << " units over the pivot";
+      EXPECT_EQ(v.text("CurrentTime"), "00:00:02");
+      v.app().frame();
+      if (c.seeks) v.player().setTime(before);
+    }
   }
 }
 
