@@ -106,7 +106,7 @@ std::unique_ptr<MediaInput> MediaInput::open(const MediaLocation& where, std::fu
     if ((in->io_->seekable & AVIO_SEEKABLE_NORMAL) == 0) {
       in->spool_ = SpooledStream::open(std::exchange(in->io_, nullptr));
       if (in->spool_ == nullptr) {
-        error = std::strerror(errno);
+        error = "no temporary file to keep the download in";
         return nullptr;
       }
       if (!in->allocateContext(&readSpool, &seekSpool, error)) return nullptr;

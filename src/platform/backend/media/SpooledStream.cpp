@@ -49,13 +49,13 @@ int SpooledStream::read(std::uint8_t* buffer, int size) {
 }
 
 std::int64_t SpooledStream::seek(std::int64_t offset, int whence) {
-  const std::int64_t size = avio_size(network_);  // as the server told it, or an error
-  if (whence & AVSEEK_SIZE) return size;
+  if (whence & AVSEEK_SIZE) return avio_size(network_);  // as the server told it, or an error
   whence &= ~AVSEEK_FORCE;
   std::int64_t target = offset;
   if (whence == SEEK_CUR) {
     target = position_ + offset;
   } else if (whence == SEEK_END) {
+    const std::int64_t size = avio_size(network_);
     if (size < 0) return size;
     target = size + offset;
   } else if (whence != SEEK_SET) {
