@@ -324,15 +324,17 @@ void World::requestFrameIn(double seconds) {
 
 std::optional<double> World::nextFrameDue() const {
   if (pendingStage_) return time_;
+  // What waits behind a screen in front does not run, so it wants no frame.
   for (const auto& w : pendingSetUps_)
-    if (const Component* c = w.get(); c != nullptr && !c->destroying_ && !c->setUpDone_ && c->object().activeInHierarchy())
+    if (const Component* c = w.get(); c != nullptr && !c->destroying_ && !c->setUpDone_ &&
+                                      c->object().activeInHierarchy() && runsNow(c->object()))
       return time_;
   for (const FrameSystem* s : systems_)
     if (s->wantsNextFrame(*this)) return time_;
   std::optional<double> due = frameRequestedBy_;
   for (const auto& w : withRoutines_) {
     const Component* c = w.get();
-    if (c == nullptr) continue;
+    if (c == nullptr || !runsNow(c->object())) continue;
     for (const auto& r : c->routines_) {
       if (r->cancelled || r->routine.done()) continue;
       if (r->routine.promise().wait != WaitKind::Seconds) return time_;

@@ -113,3 +113,17 @@ TEST_F(FrameDue, AStageLoadOrAFrameSystemAtWorkIsDueAtOnce) {
   EXPECT_EQ(t.world.nextFrameDue(), std::nullopt);
   t.world.removeSystem(&busy);
 }
+
+TEST_F(FrameDue, WhatWaitsBehindAScreenInFrontWantsNoFrame) {
+  waiter.startRoutine(waiter.nextFrames(5));
+  engine::DisplayObject& front = t.world.createRoot("Front");
+  t.world.setFront(&front);
+  EXPECT_EQ(t.world.nextFrameDue(), std::nullopt);
+  Waiter& inFront = front.add<Waiter>();
+  EXPECT_TRUE(dueNow()) << "the front's own set-up";
+  t.frames();
+  inFront.startRoutine(inFront.afterSeconds(1));
+  EXPECT_DOUBLE_EQ(*t.world.nextFrameDue(), t.world.time() + 1);
+  t.world.setFront(nullptr);
+  EXPECT_TRUE(dueNow()) << "the app's routine goes on";
+}
