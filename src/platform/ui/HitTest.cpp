@@ -42,6 +42,10 @@ bool isPointerTarget(const DisplayObject& object) {
 DisplayObject* pointerTargetAt(const World& world, Vector2 screenPoint) {
   DisplayObject* best = nullptr;
   const Rect screen{{0, 0}, world.screenSize()};
+  if (DisplayObject* front = world.front()) {
+    visit(*front, Matrix4(1.0f), screen, screenPoint, best);
+    return best;
+  }
   for (const auto& root : world.roots()) visit(*root, Matrix4(1.0f), screen, screenPoint, best);
   return best;
 }
