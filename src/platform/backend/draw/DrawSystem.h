@@ -19,6 +19,11 @@ class DrawSystem : public FrameSystem {
   void removeSource(DrawListSource& source) { std::erase(sources_, &source); }
 
   void draw(World& world) override;
+  // Tells the start-up times that the frame just drawn is on screen (see StartupTimes). Where
+  // the backend shows frames itself (a window's swap), it calls this then, after turning the
+  // call at the end of draw off.
+  void frameShown() const;
+  void setShownByBackend(bool byBackend) { shownByBackend_ = byBackend; }
   // The list of the last frame, for tests and tools.
   const DrawList& lastList() const { return list_; }
 
@@ -26,6 +31,8 @@ class DrawSystem : public FrameSystem {
   Renderer& renderer_;
   std::vector<DrawListSource*> sources_;
   DrawList list_;
+  bool shownByBackend_ = false;
+  bool drewStage_ = false;  // the last frame drawn had a stage loaded
 };
 
 }  // namespace engine::backend
