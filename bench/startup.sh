@@ -28,6 +28,7 @@ for run in $(seq "$runs"); do
   for g in "${!guides[@]}"; do
     guide="${guides[$g]}"
     err="$work/err-$g-$run"
+    : > "$err"
     launched=$(now)
     DISPLAY="$display" SDL_AUDIODRIVER=dummy "$guide" run --content "$top/content" --prefs "$work/prefs" \
       --startup-times 2> "$err" &

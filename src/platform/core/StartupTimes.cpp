@@ -1,5 +1,6 @@
 #include "platform/core/StartupTimes.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace engine {

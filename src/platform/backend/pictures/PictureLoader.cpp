@@ -100,6 +100,7 @@ void PictureLoader::dropUnasked() {
   std::lock_guard lock(mutex_);
   ahead_.clear();
   std::erase_if(queue_, [](const Job& j) { return !j.asked; });
+  if (queue_.empty() && busy_ == 0) idle_.notify_all();
 }
 
 std::vector<PictureResult> PictureLoader::takeFinished() {
