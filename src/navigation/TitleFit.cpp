@@ -9,6 +9,7 @@
 #include "platform/ui/UiSystem.h"
 
 namespace navigation {
+
 FittedTitle fitHeaderTitle(std::string_view title, bool richText, const engine::TextStyle& style, float minFontSize,
                            const HeaderRoom& room, const engine::TextMeasurer& measurer) {
   const float centre = room.width / 2;

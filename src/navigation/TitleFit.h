@@ -23,7 +23,7 @@ struct BarSpan {
 
 // What the title has of the header.
 struct HeaderRoom {
-  float width = 0;  // of the bar
+  float width = 0;   // of the bar
   float height = 0;  // of the title's box
   std::vector<BarSpan> usedSlots;
   float spacing = 20;  // between the title and a slot

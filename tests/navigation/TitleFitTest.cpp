@@ -44,7 +44,8 @@ TEST(TitleFit, ATitleStaysCentredWhileItFitsThereElseTakesTheRoomBetweenTheUsedS
     EXPECT_EQ(fitted.text.fontSize, c.size) << c.title << ", " << c.slots.size() << " slots";
     EXPECT_EQ(fitted.text.text, c.title);
   }
-  const auto none = navigation::fitHeaderTitle("Town", true, kTitle, kSmallest, {200, 180, {{20, 160}}, 20, 48}, measurer);
+  const auto none =
+      navigation::fitHeaderTitle("Town", true, kTitle, kSmallest, {200, 180, {{20, 160}}, 20, 48}, measurer);
   EXPECT_EQ(none.text.text, "") << "no room at all between the slots";
 }
 

@@ -35,8 +35,6 @@ void describeVisuals(const DisplayObject& o, DrawContext& context, Visual::Role 
   }
 }
 
-// The parent's world matrix (none for a root) and rectangle come down the walk, so no object
-// climbs to the root for its placement.
 // What the walk hands down besides placement: the clip and the loading look in force.
 struct Inherited {
   std::optional<Rect> clip;
@@ -51,6 +49,8 @@ struct Walk {
   DrawList& atEnd;
 };
 
+// The parent's world matrix (none for a root) and rectangle come down the walk, so no object
+// climbs to the root for its placement.
 void visit(const DisplayObject& object, const Matrix4* parentWorld, const Rect& parentRect, const Inherited& above,
            const Walk& walk) {
   if (!object.activeSelf()) return;

@@ -21,7 +21,7 @@ class LoadingLook : public Visual {
   float fillOpacity = 0.12f;
   float markSize = 96;  // in the element's units, and at most a third of its smaller side
   float turnsPerSecond = 1;
-  float patience = 0.05f;    // seconds a picture may take before the look shows
+  float patience = 0.05f;     // seconds a picture may take before the look shows
   float fadeSeconds = 0.18f;  // of the picture coming in, once it is there
 
   void setColor(Color value) { color = value; }

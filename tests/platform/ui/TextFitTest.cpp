@@ -10,11 +10,18 @@ const engine::TextStyle style{40, {0, 0, 0, 1}, false, false};
 constexpr engine::Vector2 kBox{400, 100};
 constexpr float kSmallest = 30;
 
+// "e" and a combining acute accent, so many times.
+std::string accented(int times) {
+  std::string s;
+  for (int i = 0; i < times; ++i) s += "e\xCC\x81";
+  return s;
+}
+
 TEST(TextFit, ShrinksDownToTheSmallestSizeThenCutsWithAnEllipsis) {
   const struct {
-    const char* text;
+    std::string text;
     float size;
-    const char* shows;
+    std::string shows;
   } cases[] = {
       {"Town", 40, "Town"},
       {"Twenty-five code points!!", 32, "Twenty-five code points!!"},  // 500 wide at 40, 400 at 32
@@ -29,11 +36,8 @@ TEST(TextFit, ShrinksDownToTheSmallestSizeThenCutsWithAnEllipsis) {
        30,
        "\xD0\x94\xD0\xBE\xD1\x81\xD1\x82\xD0\xBE\xD0\xBF\xD1\x80\xD0\xB8\xD0\xBC\xD0\xB5\xD1\x87\xD0\xB0\xD1\x82\xD0"
        "\xB5\xD0\xBB\xD1\x8C\xD0\xBD\xD0\xBE\xD1\x81\xD1\x82\xD0\xB8 \xD0\xB3\xD0\xBE\xD1\x80\xE2\x80\xA6"},
-      // A letter and its accent stay together: "e" and U+0301, 26 of each.
-      {"e\xCC\x81" "e\xCC\x81" "e\xCC\x81" "e\xCC\x81" "e\xCC\x81" "e\xCC\x81" "e\xCC\x81" "e\xCC\x81" "e\xCC\x81"
-       "e\xCC\x81" "e\xCC\x81" "e\xCC\x81" "e\xCC\x81" "e\xCC\x81",
-       30, "e\xCC\x81" "e\xCC\x81" "e\xCC\x81" "e\xCC\x81" "e\xCC\x81" "e\xCC\x81" "e\xCC\x81" "e\xCC\x81" "e\xCC\x81"
-       "e\xCC\x81" "e\xCC\x81" "e\xCC\x81" "\xE2\x80\xA6"},
+      // A letter and its accent stay together: 25 code points would fit before the ellipsis, 24 do.
+      {accented(14), 30, accented(12) + "\xE2\x80\xA6"},
       // Tags the labels apply take no room and are never cut into.
       {"<b>Old</b> town <color=#FF0000>walls and gates</color> of the river", 30,
        "<b>Old</b> town <color=#FF0000>walls and gates</color>\xE2\x80\xA6"},
