@@ -78,7 +78,12 @@ void describeInterface(const World& world, const TextMeasurer& measurer, DrawLis
   const Rect screen{{0, 0}, world.screenSize()};
   DrawList atEnd;
   const Walk walk{measurer, list, pictures, world.time(), atEnd};
-  for (const auto& root : world.roots()) visit(*root, nullptr, screen, {}, walk);
+  // A screen in front of the app hides it whole: only the front is described.
+  if (const DisplayObject* front = world.front()) {
+    visit(*front, nullptr, screen, {}, walk);
+  } else {
+    for (const auto& root : world.roots()) visit(*root, nullptr, screen, {}, walk);
+  }
   for (const DrawCommand& command : atEnd.commands()) std::visit([&](const auto& c) { list.add(c); }, command);
 }
 
