@@ -344,6 +344,7 @@ StreamTextureId Renderer::createStreamTexture() {
 void Renderer::updateStreamTexture(StreamTextureId id, PixelSize size, const std::uint8_t* rgba) {
   auto it = streams_.find(id);
   if (it == streams_.end() || rgba == nullptr || size.width <= 0 || size.height <= 0) return;
+  ++streamChanges_;
   upload(it->second, size, rgba);
 }
 
@@ -364,6 +365,7 @@ void Renderer::releaseStreamTexture(StreamTextureId id) {
   if (it == streams_.end()) return;
   if (it->second.texture != 0) gl_.DeleteTextures(1, &it->second.texture);
   streams_.erase(it);
+  ++streamChanges_;
 }
 
 }  // namespace engine::backend

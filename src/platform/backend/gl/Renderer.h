@@ -68,6 +68,8 @@ class Renderer {
   StreamTextureId createStreamTexture();
   void updateStreamTexture(StreamTextureId id, PixelSize size, const std::uint8_t* rgba);
   void releaseStreamTexture(StreamTextureId id);
+  // Counts updates and releases of stream textures: a frame that shows one may differ after one.
+  std::uint64_t streamChanges() const { return streamChanges_; }
 
   FontLibrary& fonts() { return *fonts_; }
   const PlacedTextCache& placedTexts() const { return texts_; }
@@ -112,6 +114,7 @@ class Renderer {
   std::size_t vertexCapacity_ = 0;
   ScenePass* scenePass_ = nullptr;
   std::map<StreamTextureId, Stream> streams_;
+  std::uint64_t streamChanges_ = 0;
   RenderStats stats_;
   bool atlasOverflowLogged_ = false;
 };

@@ -36,6 +36,10 @@ PictureReadiness PictureCache::readiness(std::string_view path) const {
   return it->second.variants.empty() ? PictureReadiness::Coming : PictureReadiness::Here;
 }
 
+bool PictureCache::decoding() const {
+  return std::any_of(entries_.begin(), entries_.end(), [](const auto& e) { return !e.second.pending.empty(); });
+}
+
 void PictureCache::beginFrame() {
   ++frame_;
   takeFinished();
@@ -48,6 +52,7 @@ void PictureCache::takeFinished() {
     Entry& e = it->second;
     std::erase(e.pending, r.request.limit);
     if (r.dropped) continue;
+    ++outcomes_;
     if (!r.picture) {
       if (!e.failed) log("picture '" + r.request.path + "' cannot be shown: " + r.error);
       e.failed = true;

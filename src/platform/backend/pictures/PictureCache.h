@@ -61,6 +61,10 @@ class PictureCache : public PictureAvailability {
   void takeFinished();
   // Here once any copy of the picture is uploaded, Missing once it failed.
   PictureReadiness readiness(std::string_view path) const override;
+  // Decodes that came back, as a picture or a failure: what a frame shows may differ after one.
+  std::uint64_t outcomes() const { return outcomes_; }
+  // Whether a decode asked for is not back yet.
+  bool decoding() const;
 
   std::size_t residentBytes() const { return residentBytes_; }
   std::size_t textureCount() const;
@@ -90,6 +94,7 @@ class PictureCache : public PictureAvailability {
   std::size_t budget_;
   std::size_t residentBytes_ = 0;
   std::uint64_t frame_ = 1;
+  std::uint64_t outcomes_ = 0;
   std::map<std::string, Entry, std::less<>> entries_;
 };
 
