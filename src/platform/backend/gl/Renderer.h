@@ -44,7 +44,10 @@ struct RenderStats {
 // context current on the calling thread for its whole life.
 class Renderer {
  public:
-  Renderer(GlFunctions& gl, GlFlavour flavour, const ResourceStore& store, RendererOptions options = {});
+  // The fonts and the picture loader come made (see EarlyParts), so they can serve before the
+  // GL context exists.
+  Renderer(GlFunctions& gl, GlFlavour flavour, std::unique_ptr<FontLibrary> fonts,
+           std::unique_ptr<PictureLoader> pictures, RendererOptions options = {});
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
   ~Renderer();
@@ -73,7 +76,7 @@ class Renderer {
 
   FontLibrary& fonts() { return *fonts_; }
   const PlacedTextCache& placedTexts() const { return texts_; }
-  PictureLoader& pictureLoader() { return loader_; }
+  PictureLoader& pictureLoader() { return *loader_; }
   PictureCache& pictures() { return pictures_; }
   GlyphAtlas& atlas() { return atlas_; }
   GlFunctions& gl() { return gl_; }
@@ -103,7 +106,7 @@ class Renderer {
   AtlasTexture atlasTexture_;
   GlyphAtlas atlas_;
   PlacedTextCache texts_;
-  PictureLoader loader_;
+  std::unique_ptr<PictureLoader> loader_;
   GlPictureUploader uploader_;
   PictureCache pictures_;
   QuadProgram program_;
