@@ -23,10 +23,20 @@ class VersionedString {
   const std::string& str() const { return value_; }
   operator const std::string&() const { return value_; }  // NOLINT
   operator std::string_view() const { return value_; }    // NOLINT
+  // The string's own reading members, for code written against a plain string.
   bool empty() const { return value_.empty(); }
   std::size_t size() const { return value_.size(); }
+  std::size_t length() const { return value_.size(); }
+  const char* data() const { return value_.data(); }
   const char* c_str() const { return value_.c_str(); }
+  std::string::const_iterator begin() const { return value_.begin(); }
+  std::string::const_iterator end() const { return value_.end(); }
+  char front() const { return value_.front(); }
+  char back() const { return value_.back(); }
   std::string substr(std::size_t at, std::size_t count = std::string::npos) const { return value_.substr(at, count); }
+  std::size_t find(std::string_view what, std::size_t from = 0) const { return value_.find(what, from); }
+  bool starts_with(std::string_view prefix) const { return value_.starts_with(prefix); }
+  bool ends_with(std::string_view suffix) const { return value_.ends_with(suffix); }
 
   // Rises with every assignment; the same number means the same text.
   std::uint64_t version() const { return version_; }
