@@ -281,6 +281,11 @@ void World::performStageLoad() {
 
 // ---- the frame ----
 
+bool World::runsNow(const DisplayObject& object) const {
+  const DisplayObject* front = front_.get();
+  return front == nullptr || &object == front || object.isDescendantOf(*front);
+}
+
 void World::frame(double dt, const RawInput& raw) {
   ++frameCount_;
   deltaTime_ = dt;
@@ -320,7 +325,7 @@ void World::runPendingSetUps() {
     for (auto& w : batch) {
       Component* c = w.get();
       if (c == nullptr || c->destroying_ || c->setUpDone_) continue;
-      if (!c->object().activeInHierarchy()) {
+      if (!c->object().activeInHierarchy() || !runsNow(c->object())) {
         waiting.push_back(w);
         continue;
       }
@@ -344,6 +349,10 @@ void World::collectFrom(const DisplayObject& o, std::vector<Component*>& out, bo
 
 void World::collectTicking(std::vector<Component*>& out, bool late) const {
   out.clear();
+  if (const DisplayObject* front = front_.get()) {
+    collectFrom(*front, out, late);
+    return;
+  }
   for (const auto& r : roots_) collectFrom(*r, out, late);
 }
 
@@ -351,7 +360,7 @@ void World::runRoutines(bool endOfFrame) {
   const auto owners = withRoutines_;
   for (const auto& w : owners) {
     Component* c = w.get();
-    if (c == nullptr) continue;
+    if (c == nullptr || !runsNow(c->object())) continue;
     for (std::size_t i = 0; i < c->routines_.size(); ++i) {
       Component::RunningRoutine& r = *c->routines_[i];
       if (r.cancelled || r.routine.done() || frameCount_ < r.notBeforeFrame) continue;

@@ -92,6 +92,8 @@ class World {
   // Seconds since the epoch: real in the window, frame time plus a fixed start when headless.
   double localClock() const;
   void setLocalClock(std::function<double()> clock) { localClock_ = std::move(clock); }
+  // Frames follow the wall clock (a window): nothing may wait for a decoder thread then.
+  bool onWallClock() const { return static_cast<bool>(localClock_); }
   InputState& input() { return input_; }
   const InputState& input() const { return input_; }
 
@@ -115,6 +117,15 @@ class World {
   const std::vector<std::unique_ptr<DisplayObject>>& roots() const { return roots_; }
   // Visits objects in find order while fn returns true; inactive subtrees only when asked.
   void visit(bool includeInactive, const std::function<bool(DisplayObject&)>& fn) const;
+
+  // A screen in front of the app, such as the full-screen movie player: while its root is there
+  // (to the end of the frame that destroys it, or until none is set), only its own components
+  // set up, tick and run their routines, and only it takes the pointer and is drawn. The rest of
+  // the world waits as it is; time, sound and drawing go on.
+  void setFront(DisplayObject* root) { front_ = ObjectRef(root); }
+  DisplayObject* front() const { return front_.get(); }
+  // Whether the object runs this frame: there is no front, or it is part of it.
+  bool runsNow(const DisplayObject& object) const;
 
   // Destruction happens at the end of the frame; until then the object is still there.
   void destroy(DisplayObject& object);
@@ -172,6 +183,7 @@ class World {
   SystemServices* system_ = nullptr;
   AudioSystem* audio_ = nullptr;
   std::vector<FrameSystem*> systems_;
+  ObjectRef front_;
 
   std::vector<std::unique_ptr<DisplayObject>> roots_;
   std::vector<Handle> persistentRoots_;

@@ -7,12 +7,10 @@
 #include <vector>
 
 #include "platform/draw/Corners.h"
+#include "platform/draw/StreamFrame.h"
 #include "platform/draw/TextBlock.h"
 
 namespace engine {
-
-// A texture that the backend made for frames that change, such as video; 0 is none.
-using StreamTextureId = std::uint32_t;
 
 // What a quad shows: its colour alone, a picture of the resource store, or a stream texture.
 struct PictureSource {
@@ -20,8 +18,13 @@ struct PictureSource {
   // Largest size in screen pixels the picture is decoded to; none: the quad's on-screen size.
   std::optional<Vector2> maxPixelSize;
 };
+// A stream texture. With a frame, the renderer keeps a texture of that id while the stream is
+// drawn frame after frame, and uploads the frame whenever serial changes (a video's picture);
+// without, it is a texture the backend made and fills itself (Renderer::createStreamTexture).
 struct StreamSource {
   StreamTextureId id = 0;
+  std::shared_ptr<const StreamFrame> frame;
+  std::uint64_t serial = 0;
 };
 using QuadTexture = std::variant<std::monostate, PictureSource, StreamSource>;
 

@@ -83,7 +83,11 @@ class Renderer {
   struct Stream {
     GLuint texture = 0;
     PixelSize size;
+    bool described = false;  // its frames come with the draw list
+    std::uint64_t serial = 0;
+    bool drawn = false;      // in the list being prepared
   };
+  void upload(Stream& s, PixelSize size, const std::uint8_t* rgba);
 
   bool buildQuads(const DrawList& list, Rect frame);
   void addQuad(const QuadCommand& q, Rect frame);
@@ -110,7 +114,6 @@ class Renderer {
   std::size_t vertexCapacity_ = 0;
   ScenePass* scenePass_ = nullptr;
   std::map<StreamTextureId, Stream> streams_;
-  StreamTextureId nextStream_ = 1;
   RenderStats stats_;
   bool atlasOverflowLogged_ = false;
 };
