@@ -87,10 +87,6 @@ std::size_t firstMarked(std::uint64_t marks) {
     return std::string_view::npos;
 }
 
-}  // namespace
-
-namespace {
-
 enum class Bound { givenEnd, endTag };
 
 // The one decoding walk. With Bound::endTag the content runs from `from` to the first "</" not
