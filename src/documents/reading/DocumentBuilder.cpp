@@ -231,8 +231,8 @@ private:
                            isOptionalNumber(field.kind) && hasNilMarker(tag.attributes)};
     }
 
-    // The content goes straight into a text property; on failure the whole object is dropped
-    // anyway. Most contents are plain text, copied as they stand.
+    // The content is decoded straight into a text property; on failure the whole object is
+    // dropped anyway.
     std::optional<Xml::Failure> storeValue(const OpenValue& value) {
         const FieldDescription& field = *value.field;
         if (value.nil) {
@@ -240,24 +240,15 @@ private:
             return std::nullopt;
         }
         const bool text = field.kind == ValueKind::Text;
-        const std::size_t plainEnd = value.empty ? value.contentBegin : Xml::plainTextEnd(text_, value.contentBegin);
-        if (plainEnd != std::string_view::npos) {
-            const std::string_view content = text_.substr(value.contentBegin, plainEnd - value.contentBegin);
-            if (text) {
-                static_cast<std::optional<std::string>*>(field.member(value.owner))->emplace(content);
-                return std::nullopt;
-            }
-            number_.assign(content);
-        } else {
-            std::string& content =
-                text ? static_cast<std::optional<std::string>*>(field.member(value.owner))->emplace() : number_;
-            Xml::ContentFailure failure;
-            if (!Xml::decodeUntilEndTag(text_, value.contentBegin, content, failure)) {
-                return Xml::Failure{std::move(failure.message), value.contentBegin + failure.offset};
-            }
-            if (text) return std::nullopt;
+        std::string& content =
+            text ? static_cast<std::optional<std::string>*>(field.member(value.owner))->emplace() : number_;
+        Xml::ContentFailure failure;
+        if (value.empty) {
+            content.clear();
+        } else if (!Xml::decodeUntilEndTag(text_, value.contentBegin, content, failure)) {
+            return Xml::Failure{std::move(failure.message), value.contentBegin + failure.offset};
         }
-        if (!storeNumber(field, value.owner, number_)) return numberFailure(field, number_, value.offset);
+        if (!text && !storeNumber(field, value.owner, number_)) return numberFailure(field, number_, value.offset);
         return std::nullopt;
     }
 

@@ -94,9 +94,8 @@ enum class Bound { givenEnd, endTag };
 bool decode(std::string_view text, std::size_t from, Bound bound, std::string& out, ContentFailure& failure) {
     std::size_t markup = findMarkup(text, from);
     // No room reserved up front: most texts with a reference are short and, decoded, fit in the
-    // string's own buffer. Appending to the emptied string costs less than assigning.
-    out.clear();
-    out.append(text.substr(from, markup - from));
+    // string's own buffer.
+    out.assign(text.substr(from, markup - from));
     while (markup != std::string_view::npos) {
         std::size_t i = markup;
         const std::string_view rest = text.substr(i);
@@ -144,12 +143,6 @@ bool decode(std::string_view text, std::size_t from, Bound bound, std::string& o
 
 bool decodeContent(std::string_view raw, std::string& out, ContentFailure& failure) {
     return decode(raw, 0, Bound::givenEnd, out, failure);
-}
-
-std::size_t plainTextEnd(std::string_view text, std::size_t from) {
-    const std::size_t markup = findMarkup(text, std::min(from, text.size()));
-    if (markup < text.size() - 1 && text[markup] == '<' && text[markup + 1] == '/') return markup;
-    return std::string_view::npos;
 }
 
 bool decodeUntilEndTag(std::string_view text, std::size_t from, std::string& out, ContentFailure& failure) {

@@ -24,9 +24,4 @@ bool decodeContent(std::string_view raw, std::string& out, ContentFailure& failu
 // runs to its end tag, so the end need not be known. `failure.offset` counts from `from`.
 bool decodeUntilEndTag(std::string_view text, std::size_t from, std::string& out, ContentFailure& failure);
 
-// Where the content of such an element ends when it is plain text, stored as it reads: the offset
-// of its end tag when no reference, CDATA section, comment or processing instruction comes first;
-// npos otherwise (decodeUntilEndTag then gives the content).
-std::size_t plainTextEnd(std::string_view text, std::size_t from);
-
 }  // namespace engine::xml

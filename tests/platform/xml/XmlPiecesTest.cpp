@@ -100,15 +100,11 @@ TEST(RawContent, ContentReadToTheEndTagIsTheBoundedContent) {
                 EXPECT_EQ(unboundedFailure.offset, boundedFailure.offset) << raw;
                 EXPECT_EQ(unboundedFailure.message, boundedFailure.message) << raw;
             }
-            const bool plain = raw.find_first_of("&<") == std::string::npos;
-            EXPECT_EQ(plainTextEnd(text, 3), plain ? 3 + raw.size() : std::string::npos) << raw;
         }
     }
     std::string text;
     ContentFailure failure;
     EXPECT_FALSE(decodeUntilEndTag("<a>no end", 3, text, failure));
-    EXPECT_EQ(plainTextEnd("<a>no end", 3), std::string::npos);
-    EXPECT_EQ(plainTextEnd("<a>x<", 3), std::string::npos);
 }
 
 // Markup is looked for eight bytes at a time: a reference or a failing '<' is found wherever it
