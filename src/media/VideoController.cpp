@@ -207,7 +207,9 @@ void VideoController::ShowControls() {
 }
 
 void VideoController::HideControlsTimeout() {
-  if (world().localClock() - lastTouch > kControlsSeconds) setControlsShown(false);
+  const double left = kControlsSeconds - (world().localClock() - lastTouch);
+  if (left < 0) setControlsShown(false);
+  else world().requestFrameIn(left);  // a loop that sleeps while nothing changes wakes to hide them
 }
 
 // "Pause", "Play", "Back", "Slider", "CurrentTime" and "TotalTime"; the loading icon is not a control.

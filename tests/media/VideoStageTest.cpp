@@ -90,6 +90,18 @@ TEST(VideoStage, PauseAndPlayHoldThePictureAndTheSound) {
   EXPECT_NEAR(v.controller().audioSource->time(), v.player().time(), 0.02);
 }
 
+// A window's loop sleeps between frames while none is due.
+TEST(VideoStage, APlayingClipKeepsFramesComingAndAPausedOneDoesNot) {
+  VideoApp v({"Clips/silent"});
+  v.addClip("Clips/silent.webm", cliptest::vp9Silent());  // no sound to keep it awake
+  v.run("tap footer/0\nframes 2");
+  ASSERT_TRUE(v.player().isPlaying());
+  EXPECT_EQ(v.world().nextFrameDue(), v.world().time());
+  v.run("tap Pause\nwait 0.5");
+  ASSERT_TRUE(v.world().nextFrameDue());
+  EXPECT_GT(*v.world().nextFrameDue(), v.world().time()) << "only the progress routine's next step";
+}
+
 TEST(VideoStage, ControlsHideTwoSecondsAfterTheLastTouchAndComeBackOnATap) {
   auto app = codedClipApp();
   VideoApp& v = *app;

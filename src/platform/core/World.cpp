@@ -1,6 +1,7 @@
 #include "platform/core/World.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Containment.h"
 
@@ -290,6 +291,7 @@ void World::frame(double dt, const RawInput& raw) {
   ++frameCount_;
   deltaTime_ = dt;
   time_ += dt;
+  frameRequestedBy_.reset();
   input_.update(raw);
   runPendingSetUps();
   for (FrameSystem* s : systems_) contain("layout", [&] { s->afterSetUps(*this); });
@@ -311,6 +313,40 @@ void World::frame(double dt, const RawInput& raw) {
   inEndOfFrame_ = false;
   sweepDestroyed();
   performStageLoad();
+}
+
+// ---- when the next frame is due ----
+
+void World::requestFrameIn(double seconds) {
+  const double by = time_ + (std::isfinite(seconds) ? std::max(seconds, 0.0) : 0.0);
+  if (!frameRequestedBy_ || by < *frameRequestedBy_) frameRequestedBy_ = by;
+}
+
+std::optional<double> World::nextFrameDue() const {
+  if (pendingStage_) return time_;
+  // What waits behind a screen in front does not run, so it wants no frame.
+  for (const auto& w : pendingSetUps_)
+    if (const Component* c = w.get(); c != nullptr && !c->destroying_ && !c->setUpDone_ &&
+                                      c->object().activeInHierarchy() && runsNow(c->object()))
+      return time_;
+  for (const FrameSystem* s : systems_)
+    if (s->wantsNextFrame(*this)) return time_;
+  std::optional<double> due = frameRequestedBy_;
+  for (const auto& w : withRoutines_) {
+    const Component* c = w.get();
+    if (c == nullptr || !runsNow(c->object())) continue;
+    for (const auto& r : c->routines_) {
+      if (r->cancelled || r->routine.done()) continue;
+      if (r->routine.promise().wait != WaitKind::Seconds) return time_;
+      if (!due || r->wakeTime < *due) due = r->wakeTime;
+    }
+  }
+  if (due && *due < time_) return time_;
+  return due;
+}
+
+void World::passIdleTime(double seconds) {
+  if (std::isfinite(seconds) && seconds > 0) time_ += seconds;
 }
 
 void World::runPendingSetUps() {

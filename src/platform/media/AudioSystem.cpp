@@ -71,6 +71,12 @@ void AudioSystem::freeRetired(bool all) {
   std::erase_if(retired_, [&](const Retired& r) { return all || !deviceOpen_ || mixer_.quietSince(r.mark); });
 }
 
+bool AudioSystem::wantsNextFrame(const World&) const {
+  // An ended voice counts until its player has seen the end and released it.
+  return !retired_.empty() ||
+         std::any_of(playing_.begin(), playing_.end(), [](const Playing& p) { return !p.voice->paused(); });
+}
+
 void AudioSystem::beforeDraw(World& world) {
   freeRetired(false);
   if (deviceOpen_) return;

@@ -156,6 +156,8 @@ void VideoPlayer::tick() {
 
 // After the routines of the frame, which may have started, paused or moved the player.
 void VideoPlayer::lateTick() {
+  // A window's loop sleeps while no frame is due: a video that opens or plays keeps it awake.
+  if (stream_ && !failed_ && (!prepared_ || playing_)) world().requestFrame();
   if (!prepared_ || !stream_) return;
   const bool wait = waitsForDecoder();
   if (playing_) {

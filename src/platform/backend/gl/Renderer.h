@@ -46,7 +46,10 @@ struct RenderStats {
 // context current on the calling thread for its whole life.
 class Renderer {
  public:
-  Renderer(GlFunctions& gl, GlFlavour flavour, const ResourceStore& store, RendererOptions options = {});
+  // The fonts and the picture loader come made (see EarlyParts), so they can serve before the
+  // GL context exists.
+  Renderer(GlFunctions& gl, GlFlavour flavour, std::unique_ptr<FontLibrary> fonts,
+           std::unique_ptr<PictureLoader> pictures, RendererOptions options = {});
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
   ~Renderer();
@@ -70,10 +73,12 @@ class Renderer {
   StreamTextureId createStreamTexture();
   void updateStreamTexture(StreamTextureId id, PixelSize size, const std::uint8_t* rgba);
   void releaseStreamTexture(StreamTextureId id);
+  // Counts updates and releases of stream textures: a frame that shows one may differ after one.
+  std::uint64_t streamChanges() const { return streamChanges_; }
 
   FontLibrary& fonts() { return *fonts_; }
   const PlacedTextCache& placedTexts() const { return texts_; }
-  PictureLoader& pictureLoader() { return loader_; }
+  PictureLoader& pictureLoader() { return *loader_; }
   PictureCache& pictures() { return pictures_; }
   GlyphAtlas& atlas() { return atlas_; }
   GlFunctions& gl() { return gl_; }
@@ -103,7 +108,7 @@ class Renderer {
   AtlasTexture atlasTexture_;
   GlyphAtlas atlas_;
   PlacedTextCache texts_;
-  PictureLoader loader_;
+  std::unique_ptr<PictureLoader> loader_;
   GlPictureUploader uploader_;
   PictureCache pictures_;
   QuadProgram program_;
@@ -114,6 +119,7 @@ class Renderer {
   std::size_t vertexCapacity_ = 0;
   ScenePass* scenePass_ = nullptr;
   std::map<StreamTextureId, Stream> streams_;
+  std::uint64_t streamChanges_ = 0;
   RenderStats stats_;
   bool atlasOverflowLogged_ = false;
 };
