@@ -189,7 +189,7 @@ private:
         const FieldDescription* field = nullptr;  // none when no value is open
         std::uint32_t offset = 0;                 // of the start tag; asked for numbers only
         std::uint32_t contentBegin = 0;
-        bool empty = false;  // an empty-element tag
+        bool empty = false;  // an empty-element tag: its start tag ends in "/>"
         bool nil = false;
     };
 
