@@ -14,10 +14,22 @@ namespace guide {
 
 namespace backend = engine::backend;
 
+namespace {
+
+// A picture whose file changed is decoded again when next drawn.
+engine::ResourceStore::Listening forgetChangedPictures(engine::ResourceStore& store, backend::PictureCache& pictures) {
+  return store.listenForChanges([&pictures](const engine::ResourceId& id) {
+    if (id.kind == engine::ResourceKind::Picture) pictures.forget(id.path);
+  });
+}
+
+}  // namespace
+
 struct HeadlessDrawing::Parts {
   std::unique_ptr<backend::HeadlessGraphics> graphics;
   std::unique_ptr<backend::SceneDrawing> scene;
   std::unique_ptr<backend::InterfaceDrawList> interface;
+  std::optional<engine::ResourceStore::Listening> forgetting;
   ~Parts() { scene.reset(); }  // its GL objects go while the context is there
 };
 
@@ -38,6 +50,7 @@ std::unique_ptr<HeadlessDrawing> HeadlessDrawing::attach(App& app) {
   parts->graphics->drawSystem().addSource(*parts->scene);
   parts->interface = std::make_unique<backend::InterfaceDrawList>(parts->graphics->renderer().fonts());
   parts->graphics->drawSystem().addSource(*parts->interface);
+  parts->forgetting.emplace(forgetChangedPictures(app.store(), parts->graphics->renderer().pictures()));
   app.ui().setTextMeasurer(&parts->interface->measurer());
   app.world().addSystem(&parts->graphics->drawSystem());
   return std::unique_ptr<HeadlessDrawing>(new HeadlessDrawing(app, std::move(parts)));
@@ -76,6 +89,7 @@ bool runInWindow(App& app, std::string& error) {
   window->drawSystem().addSource(scene);
   backend::InterfaceDrawList interface(window->renderer().fonts());
   window->drawSystem().addSource(interface);
+  const auto forgetting = forgetChangedPictures(app.store(), window->renderer().pictures());
   app.ui().setTextMeasurer(&interface.measurer());
   app.world().addSystem(&window->drawSystem());
   app.world().setSystem(&window->system());

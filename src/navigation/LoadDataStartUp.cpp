@@ -21,6 +21,11 @@ void resetDirections() { GoogleDirections::endCoordinates = {0, 0}; }
 
 }  // namespace
 
+std::string LoadData::FallbackLanguage() {
+  return SettingsLoader::settings && SettingsLoader::settings->defaultLanguage ? *SettingsLoader::settings->defaultLanguage
+                                                                               : std::string("rs");
+}
+
 void LoadData::setUp() {
   engine::World& w = world();
   // 1. Default screen: only the data is tested. The main screen needs its own stage (its tile
@@ -37,9 +42,7 @@ void LoadData::setUp() {
   // 2, 3. The document, in the current language or else the default one.
   std::optional<std::string> text = w.store().readText(documentPath());
   if (!text) {
-    language = SettingsLoader::settings && SettingsLoader::settings->defaultLanguage
-                   ? *SettingsLoader::settings->defaultLanguage
-                   : std::string("rs");
+    language = FallbackLanguage();
     w.preferences().set("language", *language);
     text = w.store().readText(documentPath());
     if (!text) throw engine::Failure("no document " + documentPath() + " in any language");

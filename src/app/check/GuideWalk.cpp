@@ -8,6 +8,7 @@
 #include "app/check/NameCheck.h"
 #include "app/check/PictureSize.h"
 #include "app/check/ScreenCheck.h"
+#include "app/check/SoundCheck.h"
 #include "documents/DocumentReader.h"
 #include "platform/core/Failure.h"
 #include "platform/io/DataFileError.h"
@@ -211,7 +212,9 @@ void GuideWalk::followLink(const Link& link, const std::string& language, const 
     if (link.data.empty()) {
       error(dataPlace, "the action \"audio\" needs data: the path of its sound");
     } else {
-      checkResource(link.data, engine::ResourceKind::Sound, "sound", dataPlace);
+      if (checkResource(link.data, engine::ResourceKind::Sound, "sound", dataPlace) &&
+          soundsProbed_.insert(link.data).second)
+        checkSound(context_, link.data);
     }
     return;
   }

@@ -1,5 +1,6 @@
 #include "platform/io/ResourceStore.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -83,12 +84,60 @@ std::optional<fs::path> ResourceStore::locateFirst(std::string_view path,
 }
 
 std::optional<fs::path> ResourceStore::locate(std::string_view path, ResourceKind kind) const {
+  noteUse(path, kind);
   return locateFirst(path, extensions(kind));
 }
 
 std::optional<fs::path> ResourceStore::locateFile(std::string_view fileName) const {
   static const std::vector<std::string_view> asNamed{""};
+  noteUse(fileName, std::nullopt);
   return locateFirst(fileName, asNamed);
+}
+
+std::vector<ResourceId> ResourceStore::resourcesAt(std::string_view fileInRoot) {
+  std::vector<ResourceId> out;
+  const std::size_t dot = fileInRoot.rfind('.');
+  const std::size_t slash = fileInRoot.rfind('/');
+  if (dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash + 1)) {
+    const std::string_view path = fileInRoot.substr(0, dot), extension = fileInRoot.substr(dot);
+    for (ResourceKind kind : {ResourceKind::Text, ResourceKind::Template, ResourceKind::Stage, ResourceKind::Picture,
+                              ResourceKind::Sound, ResourceKind::Clip, ResourceKind::Model}) {
+      const auto& known = extensions(kind);
+      if (std::find(known.begin(), known.end(), extension) == known.end()) continue;
+      if (kind == ResourceKind::Stage && !path.starts_with("stages/")) continue;
+      out.push_back({std::string(path), kind});
+    }
+  }
+  out.push_back({std::string(fileInRoot), std::nullopt});
+  return out;
+}
+
+void ResourceStore::noteUse(std::string_view path, std::optional<ResourceKind> kind) const {
+  if (ResourceRequests* requests = requests_.load()) requests->note({std::string(path), kind});
+}
+
+ResourceStore::Listening ResourceStore::listenForChanges(ChangeListener listener) {
+  listeners_.emplace(nextTicket_, std::move(listener));
+  return Listening(*this, nextTicket_++);
+}
+
+void ResourceStore::announceChange(const ResourceId& id) const {
+  for (const auto& [ticket, listener] : listeners_) listener(id);
+}
+
+void ResourceRequests::note(const ResourceId& id) {
+  const std::lock_guard lock(mutex_);
+  ids_.insert(id);
+}
+
+bool ResourceRequests::contains(const ResourceId& id) const {
+  const std::lock_guard lock(mutex_);
+  return ids_.count(id) > 0;
+}
+
+void ResourceRequests::clear() {
+  const std::lock_guard lock(mutex_);
+  ids_.clear();
 }
 
 namespace {

@@ -23,6 +23,16 @@ void PictureCache::clear() {
   residentBytes_ = 0;
 }
 
+void PictureCache::forget(std::string_view path) {
+  const auto it = entries_.find(path);
+  if (it == entries_.end()) return;
+  for (const Variant& v : it->second.variants) {
+    uploader_.release(v.texture.texture);
+    residentBytes_ -= v.bytes;
+  }
+  entries_.erase(it);
+}
+
 std::size_t PictureCache::textureCount() const {
   std::size_t n = 0;
   for (const auto& [path, entry] : entries_) n += entry.variants.size();

@@ -62,6 +62,8 @@ class PictureCache {
   void setBudget(std::size_t bytes) { budget_ = bytes; }
   // Frees every texture; pictures are decoded again when next drawn.
   void clear();
+  // Frees the textures of one picture, whose file changed: it is decoded again when next drawn.
+  void forget(std::string_view path);
 
  private:
   struct Variant {

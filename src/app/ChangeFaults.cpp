@@ -1,0 +1,99 @@
+#include "app/ChangeFaults.h"
+
+#include "documents/DocumentReader.h"
+#include "navigation/LoadData.h"
+#include "platform/backend/pictures/PictureDecoder.h"
+#include "platform/io/DataFileError.h"
+#include "platform/scene3d/GltfReader.h"
+
+namespace guide {
+
+namespace fs = std::filesystem;
+namespace Entities = Assets::Scripts::Entities;
+
+namespace {
+
+// Pictures are tried at a small size: enough to know the file decodes.
+constexpr engine::backend::PixelSize kTrySize{64, 64};
+
+std::string shown(const fs::path& file, const fs::path& content) {
+  const auto relative = file.lexically_normal().lexically_relative(content.lexically_normal());
+  if (relative.empty() || *relative.begin() == "..") return file.lexically_normal().generic_string();
+  return relative.generic_string();
+}
+
+std::string shownResource(const engine::ResourceStore& store, const engine::ResourceId& id, const fs::path& content) {
+  const auto file = id.kind ? store.locate(id.path, *id.kind) : store.locateFile(id.path);
+  return file ? shown(*file, content) : id.path;
+}
+
+std::string at(const std::string& file, const Entities::ReadError& e) {
+  return file + ":" + std::to_string(e.line) + ":" + std::to_string(e.column) + ": " + e.message;
+}
+
+// Parses the stage or template again; none when it reads.
+std::optional<std::string> parseFault(const engine::ResourceId& id, engine::FileAssets& assets, const fs::path& content) {
+  assets.forget(id);
+  try {
+    if (id.kind == engine::ResourceKind::Stage) assets.stage(id.path.substr(std::string_view("stages/").size()));
+    else assets.templateAt(id.path);
+  } catch (const engine::DataFileError& e) {
+    return shown(e.file, content) + ":" + std::to_string(e.line) + ":" + std::to_string(e.column) + ": " + e.message;
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> changeFault(const engine::ResourceId& changed, engine::FileAssets& assets,
+                                       const engine::ResourceStore& store, const fs::path& content) {
+  if (!changed.kind) return std::nullopt;
+  const auto file = store.locate(changed.path, *changed.kind);
+  if (!file) return std::nullopt;  // removed: whoever needs it says so
+  switch (*changed.kind) {
+    case engine::ResourceKind::Stage:
+    case engine::ResourceKind::Template: return parseFault(changed, assets, content);
+    case engine::ResourceKind::Text: {
+      if (changed.path != "data/settings") return std::nullopt;  // screen documents: screenDocumentFault
+      const auto text = store.read(changed.path, *changed.kind);
+      if (!text) return shown(*file, content) + ": cannot be read";
+      if (auto read = Entities::readSettings(*text); !read) return at(shown(*file, content), read.error());
+      return std::nullopt;
+    }
+    case engine::ResourceKind::Picture: {
+      const auto bytes = store.read(changed.path, *changed.kind);
+      std::string error = "cannot be read";
+      if (bytes && engine::backend::decodePicture(*bytes, kTrySize, error)) return std::nullopt;
+      return shown(*file, content) + ": the picture cannot be shown: " + error;
+    }
+    case engine::ResourceKind::Model:
+      try {
+        engine::scene3d::readModel(store, changed.path);
+      } catch (const engine::scene3d::ModelError& e) {
+        return shown(e.file(), content) + ": the model cannot be shown: " + e.reason();
+      }
+      return std::nullopt;
+    case engine::ResourceKind::Sound:
+    case engine::ResourceKind::Clip: return std::nullopt;  // read as they play
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> screenDocumentFault(const engine::ResourceStore& store, const fs::path& content) {
+  const std::string kind = LoadData::action.value_or("");
+  const std::string name = LoadData::data.value_or("");
+  if (!Entities::isSceneAction(kind) || name.empty()) return std::nullopt;
+  // In the screen's language, else in the one the loader falls back to.
+  for (const std::string& language : {LoadData::language.value_or(""), LoadData::FallbackLanguage()}) {
+    const engine::ResourceId document{"data/" + language + "/" + name, engine::ResourceKind::Text};
+    const auto text = store.read(document.path, *document.kind);
+    if (!text) continue;
+    if (auto read = Entities::readScene(kind, *text); !read) return at(shownResource(store, document, content), read.error());
+    return std::nullopt;
+  }
+  return "no document data/" + LoadData::language.value_or("") + "/" + name + " in any language";
+}
+
+}  // namespace guide
