@@ -22,11 +22,6 @@ std::string shown(const fs::path& file, const fs::path& content) {
   return relative.generic_string();
 }
 
-std::string shownResource(const engine::ResourceStore& store, const engine::ResourceId& id, const fs::path& content) {
-  const auto file = id.kind ? store.locate(id.path, *id.kind) : store.locateFile(id.path);
-  return file ? shown(*file, content) : id.path;
-}
-
 std::string at(const std::string& file, const Entities::ReadError& e) {
   return file + ":" + std::to_string(e.line) + ":" + std::to_string(e.column) + ": " + e.message;
 }
@@ -50,34 +45,31 @@ std::optional<std::string> parseFault(const engine::ResourceId& id, engine::File
 std::optional<std::string> changeFault(const engine::ResourceId& changed, engine::FileAssets& assets,
                                        const engine::ResourceStore& store, const fs::path& content) {
   if (!changed.kind) return std::nullopt;
-  const auto file = store.locate(changed.path, *changed.kind);
-  if (!file) return std::nullopt;  // removed: whoever needs it says so
-  switch (*changed.kind) {
-    case engine::ResourceKind::Stage:
-    case engine::ResourceKind::Template: return parseFault(changed, assets, content);
-    case engine::ResourceKind::Text: {
-      if (changed.path != "data/settings") return std::nullopt;  // screen documents: screenDocumentFault
-      const auto text = store.read(changed.path, *changed.kind);
-      if (!text) return shown(*file, content) + ": cannot be read";
-      if (auto read = Entities::readSettings(*text); !read) return at(shown(*file, content), read.error());
-      return std::nullopt;
+  const engine::ResourceKind kind = *changed.kind;
+  if (kind == engine::ResourceKind::Sound || kind == engine::ResourceKind::Clip) return std::nullopt;  // read as they play
+  if (!store.exists(changed.path, kind)) return std::nullopt;  // removed: whoever needs it says so
+  if (kind == engine::ResourceKind::Stage || kind == engine::ResourceKind::Template)
+    return parseFault(changed, assets, content);
+  if (kind == engine::ResourceKind::Model) {
+    try {
+      engine::scene3d::readModel(store, changed.path);
+    } catch (const engine::scene3d::ModelError& e) {
+      return shown(e.file(), content) + ": the model cannot be shown: " + e.reason();
     }
-    case engine::ResourceKind::Picture: {
-      const auto bytes = store.read(changed.path, *changed.kind);
-      std::string error = "cannot be read";
-      if (bytes && engine::backend::decodePicture(*bytes, kTrySize, error)) return std::nullopt;
-      return shown(*file, content) + ": the picture cannot be shown: " + error;
-    }
-    case engine::ResourceKind::Model:
-      try {
-        engine::scene3d::readModel(store, changed.path);
-      } catch (const engine::scene3d::ModelError& e) {
-        return shown(e.file(), content) + ": the model cannot be shown: " + e.reason();
-      }
-      return std::nullopt;
-    case engine::ResourceKind::Sound:
-    case engine::ResourceKind::Clip: return std::nullopt;  // read as they play
+    return std::nullopt;
   }
+  // A screen's document is read as the screen's kind, by screenDocumentFault.
+  if (kind == engine::ResourceKind::Text && changed.path != "data/settings") return std::nullopt;
+  const engine::ResourceBytes read = store.load(changed.path, kind);
+  if (read.missing()) return std::nullopt;
+  if (!read.bytes) return read.problem();
+  const std::string file = shown(*read.file, content);
+  if (kind == engine::ResourceKind::Picture) {
+    std::string error;
+    if (engine::backend::decodePicture(*read.bytes, kTrySize, error)) return std::nullopt;
+    return file + ": the picture cannot be shown: " + error;
+  }
+  if (auto settings = Entities::readSettings(*read.bytes); !settings) return at(file, settings.error());
   return std::nullopt;
 }
 
@@ -87,10 +79,10 @@ std::optional<std::string> screenDocumentFault(const engine::ResourceStore& stor
   if (!Entities::isSceneAction(kind) || name.empty()) return std::nullopt;
   // In the screen's language, else in the one the loader falls back to.
   for (const std::string& language : {LoadData::language.value_or(""), LoadData::FallbackLanguage()}) {
-    const engine::ResourceId document{"data/" + language + "/" + name, engine::ResourceKind::Text};
-    const auto text = store.read(document.path, *document.kind);
-    if (!text) continue;
-    if (auto read = Entities::readScene(kind, *text); !read) return at(shownResource(store, document, content), read.error());
+    const engine::ResourceBytes read = store.load("data/" + language + "/" + name, engine::ResourceKind::Text);
+    if (read.missing()) continue;
+    if (!read.bytes) return read.problem();
+    if (auto scene = Entities::readScene(kind, *read.bytes); !scene) return at(shown(*read.file, content), scene.error());
     return std::nullopt;
   }
   return "no document data/" + LoadData::language.value_or("") + "/" + name + " in any language";

@@ -16,7 +16,9 @@
 #include "documents/entities/Settings.h"
 #include "documents/reading/Descriptions.h"
 #include "documents/reading/DocumentBuilder.h"
+#include "platform/xml/XmlTree.h"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -24,10 +26,22 @@
 
 namespace Assets::Scripts::Entities {
 
+// No document is read that is larger than this: far beyond any screen's words, it keeps what one
+// document can cost in memory and in layout bounded.
+inline constexpr std::size_t kLargestDocument = 16'000'000;
+// Nor one whose elements nest deeper than the element tree holds; the documents' own records
+// nest six deep.
+inline constexpr std::size_t kDeepestNesting = engine::xml::kDeepestElement;
+
+// The failure for a text larger than kLargestDocument, or none; line and column 0. Every reading
+// entry makes this check before it parses anything (the nesting is checked while parsing).
+std::optional<ReadError> checkDocumentSize(std::string_view xml);
+
 // Any document class that has an element of its own (all but the colour record).
 template <class T>
     requires Reading::Described<T> && (!Reading::Describe<T>::value.element.empty())
 ReadResult<T> readDocument(std::string_view xml) {
+    if (auto error = checkDocumentSize(xml)) return ReadResult<T>(std::move(*error));
     auto object = std::make_unique<T>();
     if (auto error = Reading::readInto(xml, Reading::Describe<T>::value, object.get())) {
         return ReadResult<T>(std::move(*error));
@@ -44,9 +58,9 @@ ReadResult<Settings> readSettings(std::string_view xml);
 // Whether the action names one of the seven screen kinds.
 bool isSceneAction(std::string_view action);
 
-// Only the checks the reader makes of any text: well-formed XML in UTF-8, namespaces in order, and
-// the rules for references (any scalar value by character reference, no entity but the predefined
-// five). Builds nothing.
+// Only the checks the reader makes of any text: its size and nesting, well-formed XML in UTF-8,
+// namespaces in order, and the rules for references (any scalar value by character reference, no
+// entity but the predefined five). Builds nothing.
 std::optional<ReadError> checkXml(std::string_view xml);
 
 }  // namespace Assets::Scripts::Entities

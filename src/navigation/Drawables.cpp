@@ -22,8 +22,13 @@ bool paintDrawable(engine::DisplayObject& object, engine::Color color) {
 void showPicture(engine::DisplayObject& object, const std::optional<std::string>& picturePath) {
   auto& image = object.get<engine::Image>();
   const engine::World& world = object.world();
-  const bool exists = picturePath && world.hasStore() && world.store().exists(*picturePath, engine::ResourceKind::Picture);
-  image.setPicture(exists ? *picturePath : std::string());
+  // A file the store refuses is shown too: drawing it fails once, with a log line that names it.
+  bool stands = false;
+  if (picturePath && world.hasStore()) {
+    const engine::ResourceLookup lookup = world.store().find(*picturePath, engine::ResourceKind::Picture);
+    stands = lookup.file || lookup.refused;
+  }
+  image.setPicture(stands ? *picturePath : std::string());
 }
 
 }  // namespace navigation

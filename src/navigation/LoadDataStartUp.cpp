@@ -40,27 +40,30 @@ void LoadData::setUp() {
     }
   }
   // 2, 3. The document, in the current language or else the default one.
-  std::optional<std::string> text = w.store().readText(documentPath());
-  if (!text) {
+  // A file there that is refused or unreadable stops the build; only a missing one falls back.
+  engine::ResourceBytes read = w.store().load(documentPath(), engine::ResourceKind::Text);
+  if (read.missing()) {
     language = FallbackLanguage();
     w.preferences().set("language", *language);
-    text = w.store().readText(documentPath());
-    if (!text) throw engine::Failure("no document " + documentPath() + " in any language");
+    read = w.store().load(documentPath(), engine::ResourceKind::Text);
+    if (read.missing()) throw engine::Failure("no document " + documentPath() + " in any language");
   }
+  if (!read.bytes) throw engine::Failure(read.problem());
+  const std::string& text = *read.bytes;
   // 5. One touch only from here; the gallery turns multi-touch back on.
   w.input().multiTouchEnabled = false;
   // 6. Build by action.
   const std::string kind = action.value_or("");
   if (Assets::Scripts::Entities::isSceneAction(kind)) {
-    auto read = Assets::Scripts::Entities::readScene(kind, *text);
-    if (!read) {
-      const auto& e = read.error();
+    auto scene = Assets::Scripts::Entities::readScene(kind, text);
+    if (!scene) {
+      const auto& e = scene.error();
       throw engine::Failure(documentPath() + ":" + std::to_string(e.line) + ":" + std::to_string(e.column) + ": " +
                             e.message);
     }
     const navigation::ScreenLayout* layout = navigation::screenLayout(kind);
     if (layout == nullptr) throw engine::Failure("no layout for the screen kind " + kind);
-    (*layout)(read.value(), *parent);
+    (*layout)(scene.value(), *parent);
     if (kind != "main") resetDirections();
     if (kind == "list") imageIndex = 0;
   } else if (kind == "s") {

@@ -35,19 +35,30 @@ std::optional<engine::Color> SettingsLoader::ThemeColor(const Theme& theme, std:
   return std::nullopt;
 }
 
+const Theme& SettingsLoader::DefaultTheme() {
+  // The sample guide's colours: white icons on dark teal bars, dark text on a light page.
+  static const Theme theme{{33, 116, 128, 255}, {250, 246, 238, 255}, {36, 38, 46, 255},
+                           {255, 255, 255, 255}, {10, 24, 29, 255}, {0, 0, 0, 0}};
+  return theme;
+}
+
+const Theme& SettingsLoader::ActiveTheme() {
+  return settings && settings->theme ? *settings->theme : DefaultTheme();
+}
+
 bool SettingsLoader::Deserialization() {
-  const auto text = world().store().readText("data/settings");
-  if (!text) {
-    engine::log("No settings document data/settings");
+  const engine::ResourceBytes read = world().store().load("data/settings", engine::ResourceKind::Text);
+  if (!read.bytes) {
+    engine::log(read.why.empty() ? std::string("No settings document data/settings") : read.problem());
     return false;
   }
-  auto read = Assets::Scripts::Entities::readSettings(*text);
-  if (!read) {
-    const auto& e = read.error();
+  auto document = Assets::Scripts::Entities::readSettings(*read.bytes);
+  if (!document) {
+    const auto& e = document.error();
     engine::log("data/settings:" + std::to_string(e.line) + ":" + std::to_string(e.column) + ": " + e.message);
     return false;
   }
-  settings = std::shared_ptr<const Settings>(read.take());
+  settings = std::shared_ptr<const Settings>(document.take());
   return true;
 }
 
@@ -74,14 +85,17 @@ void paintTree(engine::DisplayObject& o, const Theme& theme) {
 }  // namespace
 
 void SettingsLoader::setUp() {
-  // Without settings there is no theme: the stage keeps the colours it was made with.
-  if (!settings || !settings->theme) return;
+  // Without a theme the stage's own colours would stay, white icons on white bars among them:
+  // the default theme keeps every control visible.
+  if (!settings || !settings->theme) {
+    engine::log(settings ? "The settings have no theme: the default theme is used"
+                         : "No readable settings: the default theme is used");
+  }
+  const Theme& theme = ActiveTheme();
   for (std::string_view tag : kThemeTags) {
-    const engine::Color color = *ThemeColor(*settings->theme, tag);
+    const engine::Color color = *ThemeColor(theme, tag);
     for (engine::DisplayObject* o : world().findAllWithTag(tag)) paint(*o, tag, color);
   }
 }
 
-void SettingsLoader::PaintWithTheme(engine::DisplayObject& root) {
-  if (settings && settings->theme) paintTree(root, *settings->theme);
-}
+void SettingsLoader::PaintWithTheme(engine::DisplayObject& root) { paintTree(root, ActiveTheme()); }

@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "screens/FooterRoles.h"
 #include "screens/Swipe.h"
+#include "screens/ZoomLimits.h"
 
 namespace screens {
 
@@ -40,6 +41,10 @@ void GalleryScene::CreateLayout(engine::DisplayObject&) {
   navigation::UpdateHeaderAndFooter(*this);
   engine::World& world = engine::World::current();
   world.input().multiTouchEnabled = true;  // for the pinch; the next stage turns it off again
+  const std::string document = "data/" + LoadData::language.value_or("") + "/" + LoadData::data.value_or("");
+  const Assets::Scripts::Entities::Scenes::GalleryScene defaults;
+  maxZoom = usableZoomLimit(maxZoom, defaults.maxZoom, "maxZoom of " + document);
+  minZoom = usableZoomLimit(minZoom, defaults.minZoom, "minZoom of " + document);
   LoadData::backFromGallery = true;
   // The first footer icon turns half a turn about its own z axis: that arrow goes back.
   turnFirstIcon(world.require("footer"));

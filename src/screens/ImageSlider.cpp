@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/PagingScrollView.h"
 #include "screens/Building.h"
+#include "screens/Templates.h"
 #include "screens/Theme.h"
 
 namespace screens {
@@ -21,7 +22,7 @@ void setStartingCell(engine::DisplayObject& imageSlider) {
 }
 
 engine::DisplayObject& addSliderElement(engine::DisplayObject& content, const std::optional<std::string>& icon) {
-  engine::DisplayObject& element = instantiate("Prefabs/Slider Element");
+  engine::DisplayObject& element = instantiate(kSliderElementTemplate);
   placeUnder(element, content);
   navigation::showPicture(element, icon);
   return element;
@@ -29,7 +30,7 @@ engine::DisplayObject& addSliderElement(engine::DisplayObject& content, const st
 
 engine::DisplayObject& addDot() {
   engine::DisplayObject& dots = engine::World::current().require("Dots");
-  engine::DisplayObject& dot = instantiate("Prefabs/Dot Image");
+  engine::DisplayObject& dot = instantiate(kDotTemplate);
   dot.get<engine::Image>().setColor(otherDotColour());
   placeUnder(dot, dots);
   return dot;

@@ -3,6 +3,7 @@
 #include "navigation/Drawables.h"
 #include "navigation/HeaderAndFooter.h"
 #include "screens/Building.h"
+#include "screens/Templates.h"
 
 namespace screens {
 
@@ -11,7 +12,7 @@ void CreateLayout(Assets::Scripts::Entities::Scenes::InfoAltScene& scene, engine
   navigation::UpdateHeaderAndFooter(scene);
   const auto& body = needed(scene.body, "body");
   for (const auto& p : needed(body.PList, "pList").P) {
-    engine::DisplayObject& block = instantiate("Prefabs/paragraph");
+    engine::DisplayObject& block = instantiate(kParagraphTemplate);
     placeUnder(block, parent);
     if (isEmpty(p.Text)) block.child(0).setActive(false);
     else showText(block.child(0), *p.Text);

@@ -10,6 +10,7 @@
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "screens/Building.h"
+#include "screens/Templates.h"
 #include "screens/Dots.h"
 #include "screens/ImageSlider.h"
 
@@ -37,7 +38,7 @@ void buildSlider(const std::vector<Image>& images) {
 }
 
 void addParagraph(const P& p, engine::DisplayObject& parent) {
-  engine::DisplayObject& block = instantiate("Prefabs/paragraph");
+  engine::DisplayObject& block = instantiate(kParagraphTemplate);
   placeUnder(block, parent);
   if (isEmpty(p.Text)) block.child(0).setActive(false);
   else showText(block.child(0), BBCodeHelper::BBCodeToRTF(p.Text));

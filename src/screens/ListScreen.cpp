@@ -8,6 +8,7 @@
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "screens/Building.h"
+#include "screens/Templates.h"
 
 namespace screens {
 
@@ -29,7 +30,7 @@ void CreateLayout(Assets::Scripts::Entities::Scenes::ListScene& scene, engine::D
   else navigation::showPicture(topImage, body.image);
 
   for (const auto& item : needed(body.list, "list").ListItem) {
-    engine::DisplayObject& entry = instantiate("Prefabs/listItem");
+    engine::DisplayObject& entry = instantiate(kListItemTemplate);
     placeUnder(entry, parent);
     if (!item.Text) throw engine::Failure("a list entry has no \"text\"");
     showText(entry.child(0), caption(*item.Text));

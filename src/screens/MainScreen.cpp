@@ -6,6 +6,7 @@
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "screens/Building.h"
+#include "screens/Templates.h"
 
 namespace screens {
 
@@ -15,7 +16,7 @@ using Assets::Scripts::Entities::TileGroup;
 namespace {
 
 void addTile(const Tile& tile, engine::DisplayObject& row) {
-  engine::DisplayObject& instance = instantiate("Prefabs/Tile");
+  engine::DisplayObject& instance = instantiate(kTileTemplate);
   showText(instance.child(0), tile.Text.value_or(""));
   navigation::showPicture(instance.child(1), tile.Icon);
   // The listener keeps the tile's action and data as they are now, and the tile as the caller.
@@ -31,7 +32,7 @@ void CreateLayout(Assets::Scripts::Entities::Scenes::MainScene& scene, engine::D
   navigation::UpdateHeaderAndFooter(scene);
   const auto& body = needed(scene.body, "body");
   for (const TileGroup& group : needed(body.Tiles, "tiles").Tilegroup) {
-    engine::DisplayObject& row = instantiate("Prefabs/TileGroup");
+    engine::DisplayObject& row = instantiate(kTileGroupTemplate);
     placeUnder(row, parent);
     for (const Tile& tile : group.Tile) addTile(tile, row);
   }

@@ -5,6 +5,13 @@
 
 #include "platform/core/World.h"
 #include "screens/GalleryScene.h"
+#include "screens/ZoomLimits.h"
+
+void PinchZoom::setUp() {
+  const std::string where = "PinchZoom on '" + object().name() + "': ";
+  maxZoom = screens::usableZoomLimit(maxZoom, kDefaultMaxZoom, where + "maxZoom");
+  minZoom = screens::usableZoomLimit(minZoom, kDefaultMinZoom, where + "minZoom");
+}
 
 void PinchZoom::tick() {
   engine::DisplayObject* picture = image.get();

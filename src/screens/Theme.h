@@ -5,9 +5,9 @@
 // time they are used.
 namespace screens {
 
-// The dot of the picture shown: the theme's black; opaque black without settings.
+// The dot of the picture shown: the theme's black (of the default theme without settings).
 engine::Color currentDotColour();
-// Every other dot: the theme's background; opaque white without settings.
+// Every other dot: the theme's background.
 engine::Color otherDotColour();
 
 }  // namespace screens

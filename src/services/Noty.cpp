@@ -9,7 +9,7 @@
 void Noty::Show(const std::optional<std::string>& message, int timeInSecs, const std::string& icon, int r, int g,
                 int b) {
   engine::World& world = engine::World::current();
-  engine::DisplayObject& toast = world.instantiate("Prefabs/Noty");
+  engine::DisplayObject& toast = world.instantiate(kTemplate);
   toast.setActive(false);  // nothing of it runs or shows while it is set up
   engine::DisplayObject& canvas = world.require("Canvas");
   engine::DisplayObject* body = canvas.findChild("body");

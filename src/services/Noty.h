@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -10,6 +11,7 @@
 class Noty : public engine::Component {
  public:
   static constexpr const char* kTypeName = "Noty";
+  static constexpr std::string_view kTemplate = "Prefabs/Noty";
 
   // Shows a toast on the current stage's canvas. r, g, b are on the 0-to-1 scale as given.
   static void Show(const std::optional<std::string>& message, int timeInSecs, const std::string& icon, int r, int g,

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../platform/io/TempDir.h"
 #include "TestWorld.h"
 #include "app/Registration.h"
@@ -182,4 +184,20 @@ TEST_F(StartUp, EveryLoadReadsTheSettingsAfresh) {
   start();
   EXPECT_NE(SettingsLoader::settings, first);
   EXPECT_EQ(SettingsLoader::settings->defaultLanguage, first->defaultLanguage);
+}
+
+// Without a theme the stage's own colours would stay: white icons on white bars among them.
+TEST_F(StartUp, WithoutReadableSettingsTheDefaultThemePaintsAndSaysSo) {
+  files.write("data/rs/main.xml", scene("Home"));
+  for (const char* unreadable : {"<settings><theme>", "<settings><defaultLanguage>rs</defaultLanguage></settings>"}) {
+    SettingsLoader::settings.reset();
+    files.write("data/settings.xml", unreadable);
+    start();
+    const engine::Color background = SettingsLoader::ToColor(SettingsLoader::DefaultTheme().background);
+    EXPECT_EQ(t.world.require("Painted").get<engine::Image>().color, background) << unreadable;
+    EXPECT_NE(background.a, 0.0f);
+  }
+  const auto lines = enginetest::logLines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "No readable settings: the default theme is used"), lines.end());
+  EXPECT_EQ(SettingsLoader::ActiveTheme().background, SettingsLoader::DefaultTheme().background);
 }

@@ -112,6 +112,24 @@ TEST(GalleryScreen, ZoomInStopsAtTheDocumentsLimitAndZoomOutAtOne) {
   EXPECT_EQ(scaleOf(limited), 8.0f) << "the pinch keeps its own limits";
 }
 
+// An endless limit let the scale grow for ever, one below 0 shrank the picture to nothing.
+TEST(GalleryScreen, LimitsThatAreNoFinitePositiveNumbersAreRefusedAndTheDefaultsHold) {
+  ScreensApp app = gallery("gallery-endless");
+  for (int i = 0; i < 400; ++i) app.run(kZoomIn);
+  EXPECT_EQ(scaleOf(app), 8.0f);
+  for (int i = 0; i < 400; ++i) app.run(kZoomOut);
+  EXPECT_EQ(scaleOf(app), 1.0f);
+  const auto log = app.log();
+  EXPECT_NE(std::find(log.begin(), log.end(),
+                      "maxZoom of data/en/gallery-endless: inf is not a zoom limit: it must be a finite number above 0; "
+                      "8 is used"),
+            log.end());
+  EXPECT_NE(std::find(log.begin(), log.end(),
+                      "minZoom of data/en/gallery-endless: -1 is not a zoom limit: it must be a finite number above 0; "
+                      "1 is used"),
+            log.end());
+}
+
 TEST(GalleryScreen, ZoomOutAtScaleOneKeepsThePictureAndSetsDontSwipe) {
   ScreensApp app = gallery("gallery-five");
   const engine::Vector3 home = GalleryScene::originalPosition;

@@ -26,6 +26,11 @@ class CheckContext {
   engine::FileAssets& assets() { return assets_; }
   Report& report() { return report_; }
 
+  // A file the app will not read, and why ("is a FIFO, not a regular file"), reported at its path.
+  void refuse(const std::filesystem::path& file, const std::string& why) {
+    report_.error(displayPath(file), 0, 0, "this file " + why + ": the guide does not read it");
+  }
+
   // A file as the author knows it: relative to the content folder when inside it.
   std::string displayPath(const std::filesystem::path& file) const {
     const auto relative = file.lexically_normal().lexically_relative(contentDir_.lexically_normal());

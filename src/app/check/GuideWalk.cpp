@@ -1,17 +1,20 @@
 #include "app/check/GuideWalk.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <functional>
 
 #include "app/check/ModelCheck.h"
 #include "app/check/NameCheck.h"
-#include "app/check/PictureSize.h"
 #include "app/check/ScreenCheck.h"
 #include "app/check/SoundCheck.h"
 #include "documents/DocumentReader.h"
+#include "platform/backend/pictures/PictureHeader.h"
 #include "platform/core/Failure.h"
+#include "platform/core/Value.h"
 #include "platform/io/DataFileError.h"
+#include "platform/io/RegularFile.h"
+#include "screens/Templates.h"
+#include "screens/ZoomLimits.h"
 
 namespace guide::check {
 
@@ -33,6 +36,25 @@ std::string extensionList(engine::ResourceKind kind) {
 
 std::string normalKey(const fs::path& file) { return file.lexically_normal().generic_string(); }
 
+// Larger than any screen shows, even zoomed in the gallery.
+constexpr std::uint32_t kLongestUsefulSide = 4096;
+
+// A text longer than this makes a page slow to open and to scroll on a phone.
+constexpr std::size_t kLongestText = 100'000;
+
+bool hasComponent(const engine::ObjectSpec& object, std::string_view type) {
+  return std::any_of(object.components.begin(), object.components.end(),
+                     [&](const engine::ComponentSpec& c) { return c.type == type; });
+}
+
+// Every pinch component of a stage, wherever it is.
+void forEachComponent(const engine::ObjectSpec& object, std::string_view type,
+                      const std::function<void(const engine::ComponentSpec&)>& visit) {
+  for (const auto& component : object.components)
+    if (component.type == type) visit(component);
+  for (const auto& child : object.children) forEachComponent(*child, type, visit);
+}
+
 }  // namespace
 
 GuideWalk::GuideWalk(CheckContext& context, SettingsFacts settings)
@@ -52,6 +74,8 @@ void GuideWalk::run() {
                                 " has no documents (no folder data/" + settings_.fallbackLanguage +
                                 "/): the guide has nothing to fall back to");
   }
+  checkTemplates();
+  checkContentLayers();
   for (const std::string& language : languages_) start(language);
   while (!pending_.empty()) {
     const Visit visit = pending_.front();
@@ -59,7 +83,7 @@ void GuideWalk::run() {
     check(visit);
   }
   checkUnreached();
-  checkPictureSizes();
+  checkPictures();
 }
 
 void GuideWalk::findLanguages() {
@@ -74,6 +98,7 @@ void GuideWalk::findLanguages() {
 void GuideWalk::start(const std::string& language) {
   const std::string folder = "data/" + language;
   if (auto found = findDocument(language, "main")) {
+    if (found->refused) return;
     if (found->language != language) {
       context_.report().warning(folder, 0, 0,
                                 "no \"main\" document in " + language + ": the guide falls back to " + found->language);
@@ -89,12 +114,20 @@ std::optional<fs::path> GuideWalk::locateDocument(const std::string& language, c
   return context_.store().locate("data/" + language + "/" + name, engine::ResourceKind::Text);
 }
 
-std::optional<GuideWalk::Found> GuideWalk::findDocument(const std::string& language, const std::string& name) const {
-  if (auto file = locateDocument(language, name)) return Found{language, *file};
+std::optional<GuideWalk::Found> GuideWalk::findDocument(const std::string& language, const std::string& name) {
+  // As the screen loader does: a refused file stops there, only a missing one falls back.
+  const auto look = [&](const std::string& in) -> std::optional<Found> {
+    const auto lookup = context_.store().find("data/" + in + "/" + name, engine::ResourceKind::Text);
+    if (lookup.refused) {
+      reportRefusal(lookup);
+      return Found{in, *lookup.refused, true};
+    }
+    if (lookup.file) return Found{in, *lookup.file, false};
+    return std::nullopt;
+  };
+  if (auto found = look(language)) return found;
   const std::string& fallback = settings_.fallbackLanguage;
-  if (fallback != language) {
-    if (auto file = locateDocument(fallback, name)) return Found{fallback, *file};
-  }
+  if (fallback != language) return look(fallback);
   return std::nullopt;
 }
 
@@ -106,6 +139,7 @@ std::optional<GuideWalk::Found> GuideWalk::resolve(const std::string& language, 
   }
   auto found = findDocument(language, name);
   if (found) {
+    if (found->refused) return std::nullopt;
     const std::string folder = "data/" + found->language + "/";
     if (auto wrongCase = names_.foundIgnoringCase(folder + name, engine::ResourceKind::Text, "document " + inQuotes(name), folder)) {
       error(place, std::move(*wrongCase));
@@ -137,49 +171,93 @@ void GuideWalk::enqueue(const std::string& kind, const Found& found) {
   pending_.push_back(Visit{kind, found.language, found.file});
 }
 
-const Document& GuideWalk::document(const fs::path& file) {
+const Document* GuideWalk::document(const fs::path& file) {
   const std::string key = normalKey(file);
   auto it = documents_.find(key);
   if (it == documents_.end()) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    it = documents_.emplace(key, std::make_unique<Document>(std::move(bytes).str())).first;
+    engine::FileBytes read =
+        engine::readRegularFile(file, engine::ResourceStore::largestFile(engine::ResourceKind::Text));
+    std::unique_ptr<Document> parsed;
+    const std::string shown = context_.displayPath(file);
+    if (!read.bytes) {
+      context_.refuse(file, read.why);
+    } else if (const auto tooLarge = Entities::checkDocumentSize(*read.bytes)) {
+      context_.report().error(shown, 0, 0, tooLarge->message);
+    } else {
+      parsed = std::make_unique<Document>(std::move(*read.bytes));
+    }
+    it = documents_.emplace(key, std::move(parsed)).first;
   }
-  return *it->second;
+  return it->second.get();
+}
+
+void GuideWalk::reportRefusal(const engine::ResourceLookup& lookup) {
+  context_.refuse(*lookup.refused, lookup.why);
+}
+
+const engine::StageSpec* GuideWalk::dataFile(const std::string& path, engine::ResourceKind kind) {
+  const auto lookup = context_.store().find(path, kind);
+  if (lookup.refused) {
+    reportRefusal(lookup);
+    return nullptr;
+  }
+  if (!lookup.file) return nullptr;
+  const bool isStage = kind == engine::ResourceKind::Stage;
+  const std::string name = isStage ? path.substr(std::string_view("stages/").size()) : path;
+  const std::string what = (isStage ? "the stage " : "the template ") + inQuotes(name) + " cannot be read: ";
+  try {
+    return isStage ? &context_.assets().stage(name) : &context_.assets().templateAt(path);
+  } catch (const engine::DataFileError& e) {
+    context_.report().error(context_.displayPath(e.file), e.line, e.column, what + e.message);
+  } catch (const std::exception& e) {
+    context_.report().error(context_.displayPath(*lookup.file), 0, 0, what + e.what());
+  }
+  return nullptr;
 }
 
 const StageFacts* GuideWalk::stage(const std::string& name) {
   auto it = stages_.find(name);
   if (it == stages_.end()) {
     std::optional<StageFacts> facts;
-    if (context_.assets().hasStage(name)) {
-      const std::string where = context_.displayPath(
-          context_.store().locate("stages/" + name, engine::ResourceKind::Stage).value_or("stages/" + name + ".stage"));
-      try {
-        facts = stageFacts(name, context_.assets().stage(name));
-      } catch (const engine::DataFileError& e) {
-        context_.report().error(context_.displayPath(e.file), e.line, e.column,
-                                "the stage " + inQuotes(name) + " cannot be read: " + e.message);
-      } catch (const std::exception& e) {
-        context_.report().error(where, 0, 0, "the stage " + inQuotes(name) + " cannot be read: " + e.what());
-      }
+    if (const engine::StageSpec* spec = dataFile("stages/" + name, engine::ResourceKind::Stage)) {
+      facts = stageFacts(name, *spec);
+      checkStageZoomLimits(*spec);
     }
     it = stages_.emplace(name, std::move(facts)).first;
   }
   return it->second ? &*it->second : nullptr;
 }
 
+void GuideWalk::checkStageZoomLimits(const engine::StageSpec& spec) {
+  const std::string file = context_.displayPath(spec.file);
+  for (const auto& root : spec.roots) {
+    forEachComponent(*root, "PinchZoom", [&](const engine::ComponentSpec& pinch) {
+      for (const auto& [field, text] : pinch.fields) {
+        if (field != "maxZoom" && field != "minZoom") continue;
+        const auto number = engine::parseFloat(text);
+        if (!number) continue;  // the stage is refused for it
+        if (const auto refusal = screens::zoomLimitRefusal(*number)) {
+          context_.report().error(file, pinch.line, 0, "the PinchZoom's \"" + field + "\" " + *refusal +
+                                                           "; the pinch uses its default instead");
+        }
+      }
+    });
+  }
+}
+
 void GuideWalk::check(const Visit& visit) {
-  const Document& parsed = document(visit.file);
   const std::string file = context_.displayPath(visit.file);
   reached_.insert(normalKey(visit.file));
+  const Document* read = document(visit.file);
+  if (read == nullptr) return;
+  const Document& parsed = *read;
   if (const auto& xmlError = parsed.error()) {
     context_.report().error(file, xmlError->line, xmlError->column, engine::xml::describe(*xmlError));
     return;
   }
   const ScreenDocument screen{parsed, file, visit.kind, stage(visit.kind), settings_.background};
   const ScreenUses uses = checkScreen(screen, context_.report());
+  if (parsed.root() != nullptr) checkLongTexts(*parsed.root(), file);
   screens_.push_back(ReadScreen{visit.kind, visit.language, documentName(visit.file, visit.language), file, &parsed, uses});
   follow(uses, visit.language, file);
 }
@@ -273,8 +351,10 @@ void GuideWalk::followLink(const Link& link, const std::string& language, const 
 std::optional<std::size_t> GuideWalk::galleryPictures(const std::string& language, const std::string& name) {
   if (!engine::ResourceStore::isSafePath("data/" + language + "/" + name)) return std::nullopt;
   const auto found = findDocument(language, name);
-  if (!found) return std::nullopt;
-  return galleryPictureCount(document(found->file));
+  if (!found || found->refused) return std::nullopt;
+  const Document* parsed = document(found->file);
+  if (parsed == nullptr) return std::nullopt;
+  return galleryPictureCount(*parsed);
 }
 
 void GuideWalk::checkSliderGalleries(const ScreenUses& uses, const std::string& language, const std::string& file) {
@@ -310,7 +390,12 @@ bool GuideWalk::checkResource(const std::string& path, engine::ResourceKind kind
     error(place, std::string(noun) + " path " + inQuotes(path) + " is refused: it leaves the guide's folders");
     return false;
   }
-  const auto file = context_.store().locate(path, kind);
+  const auto lookup = context_.store().find(path, kind);
+  if (lookup.refused) {
+    reportRefusal(lookup);
+    return false;
+  }
+  const auto& file = lookup.file;
   if (!file) {
     error(place, "no " + std::string(noun) + " " + inQuotes(path) + " in the guide or the app (looked for " +
                      extensionList(kind) + ")" + names_.missingResource(path, kind));
@@ -332,41 +417,102 @@ void GuideWalk::checkUnreached() {
     const fs::path folder = context_.contentDir() / "data" / language;
     std::set<fs::path> files;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-      if (it->path().extension() == ".xml" && it->is_regular_file(ec)) files.insert(it->path());
+      if (it->path().extension() == ".xml") files.insert(it->path());
     }
     for (const fs::path& file : files) {
       if (reached_.count(normalKey(file)) > 0) continue;
-      const Document& parsed = document(file);
+      // Read as the store reads it: what it refuses is reported and not opened.
+      const auto lookup =
+          context_.store().find("data/" + language + "/" + file.stem().string(), engine::ResourceKind::Text);
+      if (lookup.refused && normalKey(*lookup.refused) == normalKey(file)) reportRefusal(lookup);
+      if (!lookup.file || normalKey(*lookup.file) != normalKey(file)) continue;
+      const Document* parsed = document(file);
+      if (parsed == nullptr) continue;
       const std::string shown = context_.displayPath(file);
-      if (const auto& xmlError = parsed.error()) {
+      if (const auto& xmlError = parsed->error()) {
         context_.report().error(shown, xmlError->line, xmlError->column, engine::xml::describe(*xmlError));
-      } else if (parsed.root() != nullptr && parsed.root()->name != "scene") {
-        context_.report().error(shown, parsed.root()->line, parsed.root()->column,
-                                "root element is " + inQuotes(parsed.root()->name) + ", expected \"scene\"");
-      } else if (parsed.root() != nullptr && readWithoutKind_.count(normalKey(file)) == 0) {
-        context_.report().warning(shown, parsed.root()->line, parsed.root()->column,
+      } else if (parsed->root() != nullptr && parsed->root()->name != "scene") {
+        context_.report().error(shown, parsed->root()->line, parsed->root()->column,
+                                "root element is " + inQuotes(parsed->root()->name) + ", expected \"scene\"");
+      } else if (parsed->root() != nullptr && readWithoutKind_.count(normalKey(file)) == 0) {
+        context_.report().warning(shown, parsed->root()->line, parsed->root()->column,
                                   "no screen leads here: no action of the guide opens this document");
       }
     }
   }
 }
 
-void GuideWalk::checkPictureSizes() {
+void GuideWalk::checkPictures() {
   for (const auto& [key, file] : pictures_) {
-    std::ifstream in(file, std::ios::binary);
-    const auto size = readPictureSize(in);
     const std::string shown = context_.displayPath(file);
-    if (!size) {
-      context_.report().error(shown, 0, 0, "cannot read this picture's size: it is not a PNG, JPEG or WebP file, or it is damaged");
+    const engine::FileBytes read =
+        engine::readRegularFile(file, engine::ResourceStore::largestFile(engine::ResourceKind::Picture));
+    if (!read.bytes) {
+      context_.refuse(file, read.why);
       continue;
     }
-    if (std::max(size->width, size->height) > kLongestUsefulSide) {
+    // The rule the app decodes by: what it refuses, it does not show.
+    const auto header = engine::backend::readPictureHeader(*read.bytes);
+    if (const auto refusal = engine::backend::pictureRefusal(header)) {
+      context_.report().error(shown, 0, 0, "this picture " + *refusal + ": the guide does not show it");
+      continue;
+    }
+    if (std::max(header->width, header->height) > kLongestUsefulSide) {
       context_.report().warning(shown, 0, 0,
-                                "the picture is " + std::to_string(size->width) + "x" + std::to_string(size->height) +
-                                    " pixels; no screen shows more than " + std::to_string(kLongestUsefulSide) +
+                                "the picture is " + std::to_string(header->width) + "x" +
+                                    std::to_string(header->height) + " pixels; no screen shows more than " + std::to_string(kLongestUsefulSide) +
                                     " on the longer side, so the rest only costs memory and loading time");
     }
   }
+}
+
+void GuideWalk::checkTemplates() {
+  for (const screens::TemplateUse& use : screens::templatesInstantiated()) {
+    const std::string path(use.path);
+    const engine::StageSpec* spec = dataFile(path, engine::ResourceKind::Template);
+    if (spec == nullptr) {
+      if (!context_.store().find(path, engine::ResourceKind::Template).refused &&
+          !context_.store().exists(path, engine::ResourceKind::Template)) {
+        context_.report().error(path + ".template", 0, 0,
+                                "no template " + inQuotes(path) + " in the guide or the app: the app instantiates it");
+      }
+      continue;
+    }
+    const engine::ObjectSpec& root = *spec->roots.front();  // a template holds exactly one object
+    const auto has = [&](int child, std::string_view component) {
+      return hasComponent(child < 0 ? root : *root.children[static_cast<std::size_t>(child)], component);
+    };
+    if (const auto problem = screens::templateShapeProblem(use, root.children.size(), has)) {
+      context_.report().error(context_.displayPath(spec->file), root.line, 0,
+                              "the template " + inQuotes(path) + " " + *problem);
+    }
+  }
+}
+
+void GuideWalk::checkContentLayers() {
+  // Every stage and template the content folder layers over the app's, reached or not.
+  const fs::path& root = context_.contentDir();
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec), end;
+       !ec && it != end; it.increment(ec)) {
+    const fs::path relative = it->path().lexically_relative(root);
+    const std::string resource = (relative.parent_path() / relative.stem()).generic_string();
+    if (relative.extension() == ".template") {
+      dataFile(resource, engine::ResourceKind::Template);
+    } else if (relative.extension() == ".stage" && relative.parent_path() == "stages") {
+      stage(relative.stem().string());
+    }
+  }
+}
+
+void GuideWalk::checkLongTexts(const Element& element, const std::string& file) {
+  if (element.children.empty() && element.contentEnd - element.contentBegin > kLongestText) {
+    context_.report().warning(file, element.line, element.column,
+                              "this text is " + engine::byteCount(element.contentEnd - element.contentBegin) +
+                                  " long; a page with more than " + engine::byteCount(kLongestText) +
+                                  " of text is slow to open and to scroll on a phone: share it out over several pages");
+  }
+  for (const Element& child : element.children) checkLongTexts(child, file);
 }
 
 void GuideWalk::error(const Place& place, std::string message) {

@@ -31,8 +31,9 @@ struct ReadScreen {
 
 // Walks the guide as a visitor could: from "main" in every language, along every action that
 // opens a screen, reading each document as the kind of every action that names it, with the
-// language fallback the screen loader makes. Then reads the documents no action reaches, and the
-// sizes of the pictures in use.
+// language fallback the screen loader makes. Reads the templates the app instantiates and every
+// stage and template file of the content folder, as the app layers them over its own. Then reads
+// the documents no action reaches, and the pictures in use as the app would decode them.
 class GuideWalk {
  public:
   GuideWalk(CheckContext& context, SettingsFacts settings);
@@ -50,6 +51,7 @@ class GuideWalk {
   struct Found {
     std::string language;
     std::filesystem::path file;
+    bool refused = false;  // the store refuses the file (reported): the screen stops there
   };
   struct Visit {
     std::string kind;
@@ -65,15 +67,25 @@ class GuideWalk {
   void followLink(const Link& link, const std::string& language, const std::string& file);
   void checkSliderGalleries(const ScreenUses& uses, const std::string& language, const std::string& file);
   void checkUnreached();
-  void checkPictureSizes();
+  void checkPictures();
+  void checkTemplates();
+  void checkContentLayers();
+  void checkLongTexts(const Element& element, const std::string& file);
 
   std::optional<std::filesystem::path> locateDocument(const std::string& language, const std::string& name) const;
-  std::optional<Found> findDocument(const std::string& language, const std::string& name) const;
+  std::optional<Found> findDocument(const std::string& language, const std::string& name);
   std::optional<Found> resolve(const std::string& language, const std::string& name, const Place& place);
   void enqueue(const std::string& kind, const Found& found);
   bool checkResource(const std::string& path, engine::ResourceKind kind, std::string_view noun, const Place& place);
   const StageFacts* stage(const std::string& name);
-  const Document& document(const std::filesystem::path& file);
+  void checkStageZoomLimits(const engine::StageSpec& spec);
+  // The stage or template file at a resource path as the app reads it, or none after reporting
+  // why it cannot be read.
+  const engine::StageSpec* dataFile(const std::string& path, engine::ResourceKind kind);
+  // A file the store refuses, reported at its own path.
+  void reportRefusal(const engine::ResourceLookup& lookup);
+  // None, after reporting why, for a document the reader would not read whole.
+  const Document* document(const std::filesystem::path& file);
   std::optional<std::size_t> galleryPictures(const std::string& language, const std::string& name);
 
   void error(const Place& place, std::string message);
@@ -87,7 +99,7 @@ class GuideWalk {
   std::set<std::pair<std::string, std::string>> queued_;  // (file, kind)
   std::set<std::string> reached_;                          // files read under some kind
   std::set<std::string> readWithoutKind_;                  // files only a stage's own loader reads
-  std::map<std::string, std::unique_ptr<Document>> documents_;
+  std::map<std::string, std::unique_ptr<Document>> documents_;  // nullptr: not read
   std::map<std::string, std::optional<StageFacts>> stages_;
   std::map<std::string, std::filesystem::path> pictures_;
   std::set<std::string> modelsRead_;

@@ -13,8 +13,10 @@
 #include "app/check/UnknownElements.h"
 #include "documents/DocumentReader.h"
 #include "documents/reading/Lexical.h"
+#include "documents/entities/scenes/GalleryScene.h"
 #include "documents/reading/SceneKinds.h"
 #include "screens/FooterRoles.h"
+#include "screens/ZoomLimits.h"
 
 namespace guide::check {
 
@@ -239,6 +241,7 @@ class ScreenChecker {
   }
 
   void checkBody() {
+    if (screen_.kind == "gallery") checkZoomLimits();
     const Node body = record(root_, "body");
     if (!body) {
       needed(root_, "body", needs("body", "scene"));
@@ -368,23 +371,36 @@ class ScreenChecker {
       addPicture(image, "icon");
       checkStoredText(image, "description");
     }
-    checkZoomLimits();
   }
 
-  // The zoom buttons apply the upper limit first and the lower one last.
+  // The zoom limits stand on the scene, beside the body. A limit that is no finite number above 0
+  // is refused and the default stands in; the zoom buttons apply the upper limit first and the
+  // lower one last.
   void checkZoomLimits() {
-    const Element* minAt = value(root_, "minZoom");
-    const Element* maxAt = value(root_, "maxZoom");
-    const float lowest = minAt != nullptr ? Reading::parseFloat(text(root_, "minZoom")).value_or(1) : 1;
-    const float highest = maxAt != nullptr ? Reading::parseFloat(text(root_, "maxZoom")).value_or(8) : 8;
-    const Element* at = minAt != nullptr ? minAt : maxAt;
-    if (lowest > highest) {
+    const Assets::Scripts::Entities::Scenes::GalleryScene defaults;
+    struct Limit {
+      std::string_view name;
+      float used;
+      const Element* at = nullptr;  // where the limit in use is given
+    } lowest{"minZoom", defaults.minZoom}, highest{"maxZoom", defaults.maxZoom};
+    for (Limit* limit : {&lowest, &highest}) {
+      const Element* at = value(root_, limit->name);
+      if (at == nullptr || isNil(*at)) continue;
+      const auto number = Reading::parseFloat(text(root_, limit->name));
+      if (!number) continue;  // the reader refuses the document for it
+      if (const auto refusal = screens::zoomLimitRefusal(*number)) {
+        report_.error(screen_.file, at->line, at->column,
+                      "\"" + std::string(limit->name) + "\" " + *refusal + "; the gallery uses its default instead");
+        continue;
+      }
+      limit->used = *number;
+      limit->at = at;
+    }
+    if (lowest.used > highest.used) {
+      const Element* at = lowest.at != nullptr ? lowest.at : highest.at;
       report_.warning(screen_.file, at->line, at->column,
                       "\"minZoom\" is above \"maxZoom\": the zoom buttons hold every picture at the scale of "
                       "\"minZoom\"");
-    } else if (!(lowest > 0)) {
-      report_.warning(screen_.file, minAt->line, minAt->column,
-                      "\"minZoom\" is not above 0: zooming out shrinks the picture to nothing");
     }
   }
 

@@ -51,14 +51,21 @@ void checkContrast(const Document& document, const std::string& file, Node setti
 SettingsFacts checkSettings(CheckContext& context) {
   SettingsFacts facts;
   Report& report = context.report();
-  const auto located = context.store().locate("data/settings", engine::ResourceKind::Text);
-  const auto text = context.store().read("data/settings", engine::ResourceKind::Text);
-  if (!located || !text) {
-    report.error(facts.file, 0, 0, "no settings document \"data/settings\": the guide has no theme and no default language");
+  const engine::ResourceBytes file = context.store().load("data/settings", engine::ResourceKind::Text);
+  if (file.file) facts.file = context.displayPath(*file.file);
+  if (!file.bytes) {
+    if (file.why.empty()) {
+      report.error(facts.file, 0, 0, "no settings document \"data/settings\": the guide has no theme and no default language");
+    } else {
+      context.refuse(*file.file, file.why);
+    }
     return facts;
   }
-  facts.file = context.displayPath(*located);
-  const Document document(*text);
+  if (const auto tooLarge = Entities::checkDocumentSize(*file.bytes)) {
+    report.error(facts.file, 0, 0, tooLarge->message);
+    return facts;
+  }
+  const Document document(*file.bytes);
   if (const auto& error = document.error()) {
     report.error(facts.file, error->line, error->column, engine::xml::describe(*error));
     return facts;

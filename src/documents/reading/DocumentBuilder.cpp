@@ -1,5 +1,7 @@
 #include "documents/reading/DocumentBuilder.h"
 
+#include "documents/DocumentReader.h"
+
 #include "documents/reading/Lexical.h"
 #include "platform/xml/RawContent.h"
 #include "platform/xml/XmlParser.h"
@@ -28,6 +30,25 @@ std::string excerpt(std::string_view text) {
     return std::string(text.substr(0, longest)) + "...";
 }
 
+Xml::Failure textOnlyFailure(const FieldDescription& field, const char* name, std::size_t offset) {
+    return Xml::Failure{"\"" + std::string(field.element) + "\" holds text only, not the element \"" + displayName(name) +
+                            "\"",
+                        offset};
+}
+
+Xml::Failure rootFailure(const ClassDescription& root, const char* name, std::size_t offset) {
+    return Xml::Failure{"root element is \"" + displayName(name) + "\", expected \"" + std::string(root.element) + "\"",
+                        offset};
+}
+
+// The field of the class that the element names, if any.
+const FieldDescription* fieldNamed(const ClassDescription& description, const char* name) {
+    for (const FieldDescription& candidate : description.fields) {
+        if (Xml::nameEquals(name, candidate.element)) return &candidate;
+    }
+    return nullptr;
+}
+
 bool isOptionalNumber(ValueKind kind) {
     return kind == ValueKind::OptionalInt || kind == ValueKind::OptionalFloat;
 }
@@ -48,6 +69,12 @@ const char* schemaTypeName(ValueKind kind) {
         case ValueKind::Byte: return "an unsignedByte (0 to 255)";
         default: return "a value";
     }
+}
+
+Xml::Failure numberFailure(const FieldDescription& field, std::string_view content, std::size_t offset) {
+    return Xml::Failure{"\"" + std::string(field.element) + "\" holds \"" + excerpt(content) + "\", which is not " +
+                            schemaTypeName(field.kind),
+                        offset};
 }
 
 // Stores a number; false when the content does not convert.
@@ -102,26 +129,23 @@ public:
     }
 
     std::optional<Xml::Failure> startElement(const Xml::StartTag& tag) override {
+        if (frames_.size() + skipDepth_ >= kDeepestNesting) return tooDeep(tag.offset);
         if (skipDepth_ > 0) {
             ++skipDepth_;
             return std::nullopt;
         }
+        if (value_.field != nullptr) return textOnlyFailure(*value_.field, tag.name, tag.offset);
         if (frames_.empty()) return startRoot(tag);
-        Frame& top = frames_.back();
-        switch (top.kind) {
-            case FrameKind::Value:
-                return Xml::Failure{"\"" + std::string(top.field->element) + "\" holds text only, not the element \"" +
-                                        displayName(tag.name) + "\"",
-                                    tag.offset};
-            case FrameKind::Wrapper:
-                if (Xml::nameEquals(tag.name, top.field->itemElement)) {
-                    pushRecord(*top.field->itemClass, top.field->list->append(top.object));
-                } else {
-                    ++skipDepth_;
-                }
-                return std::nullopt;
-            case FrameKind::Record: startChild(top, tag); return std::nullopt;
+        const Frame& top = frames_.back();
+        if (top.wrapper != nullptr) {
+            if (Xml::nameEquals(tag.name, top.wrapper->itemElement)) {
+                pushRecord(*top.wrapper->itemClass, top.wrapper->list->append(top.object));
+            } else {
+                ++skipDepth_;
+            }
+            return std::nullopt;
         }
+        startChild(top, tag);
         return std::nullopt;
     }
 
@@ -130,50 +154,46 @@ public:
             --skipDepth_;
             return std::nullopt;
         }
-        if (frames_.empty()) return std::nullopt;
-        const Frame frame = frames_.back();
-        frames_.pop_back();
-        if (frame.kind != FrameKind::Value) return std::nullopt;
-        return storeValue(frame, contentEnd);
+        if (value_.field != nullptr) {
+            const OpenValue value = value_;
+            value_.field = nullptr;
+            return storeValue(value, contentEnd);
+        }
+        if (!frames_.empty()) frames_.pop_back();
+        return std::nullopt;
     }
 
 private:
-    enum class FrameKind : std::uint8_t { Record, Wrapper, Value };
-
-    // An open element: a record being filled, a wrapped list taking items, or a text or number
-    // element whose content is taken when it closes. Offsets fit 32 bits: longer texts are refused.
+    // An open record being filled, or a wrapped list taking items.
     struct Frame {
-        void* object = nullptr;                         // the record, the list, or the value's owner
-        const ClassDescription* description = nullptr;  // Record
-        const FieldDescription* field = nullptr;        // Wrapper and Value
-        std::uint32_t offset = 0;                       // Value: of the start tag
-        std::uint32_t contentBegin = 0;                 // Value
-        FrameKind kind = FrameKind::Record;
-        bool nil = false;                               // Value
+        void* object = nullptr;                         // the record or the list
+        const ClassDescription* description = nullptr;  // a record's
+        const FieldDescription* wrapper = nullptr;      // a wrapped list's
+    };
+
+    // The text or number element being read: its content is taken when it closes. It holds no
+    // element, so at most one is open, and it needs no frame. Offsets fit 32 bits: longer texts
+    // are refused.
+    struct OpenValue {
+        void* owner = nullptr;
+        const FieldDescription* field = nullptr;  // none when no value is open
+        std::uint32_t offset = 0;                 // of the start tag
+        std::uint32_t contentBegin = 0;
+        bool nil = false;
     };
 
     void pushRecord(const ClassDescription& description, void* object) {
-        frames_.push_back(Frame{object, &description, nullptr, 0, 0, FrameKind::Record, false});
+        frames_.push_back(Frame{object, &description, nullptr});
     }
 
     std::optional<Xml::Failure> startRoot(const Xml::StartTag& tag) {
-        if (!Xml::nameEquals(tag.name, root_.element)) {
-            return Xml::Failure{"root element is \"" + displayName(tag.name) + "\", expected \"" +
-                                    std::string(root_.element) + "\"",
-                                tag.offset};
-        }
+        if (!Xml::nameEquals(tag.name, root_.element)) return rootFailure(root_, tag.name, tag.offset);
         pushRecord(root_, rootObject_);
         return std::nullopt;
     }
 
     void startChild(const Frame& parent, const Xml::StartTag& tag) {
-        const FieldDescription* field = nullptr;
-        for (const FieldDescription& candidate : parent.description->fields) {
-            if (Xml::nameEquals(tag.name, candidate.element)) {
-                field = &candidate;
-                break;
-            }
-        }
+        const FieldDescription* field = fieldNamed(*parent.description, tag.name);
         if (field == nullptr) {
             ++skipDepth_;
             return;
@@ -183,43 +203,38 @@ private:
             case ValueKind::Record: pushRecord(*field->itemClass, field->record->fresh(field->member(owner))); return;
             case ValueKind::RepeatedList: pushRecord(*field->itemClass, field->list->append(field->member(owner))); return;
             case ValueKind::WrappedList:
-                frames_.push_back(Frame{field->wrapped->fresh(field->member(owner)), nullptr, field, 0, 0,
-                                        FrameKind::Wrapper, false});
+                frames_.push_back(Frame{field->wrapped->fresh(field->member(owner)), nullptr, field});
                 return;
             default:
-                frames_.push_back(Frame{owner, nullptr, field, static_cast<std::uint32_t>(tag.offset),
-                                        static_cast<std::uint32_t>(tag.contentBegin), FrameKind::Value,
-                                        isOptionalNumber(field->kind) && hasNilMarker(tag.attributes)});
+                value_ = OpenValue{owner, field, static_cast<std::uint32_t>(tag.offset),
+                                   static_cast<std::uint32_t>(tag.contentBegin),
+                                   isOptionalNumber(field->kind) && hasNilMarker(tag.attributes)};
                 return;
         }
     }
 
-    std::optional<Xml::Failure> storeValue(const Frame& frame, std::size_t contentEnd) {
-        const FieldDescription& field = *frame.field;
-        if (frame.nil) {
-            clearOptionalNumber(field, frame.object);
+    std::optional<Xml::Failure> storeValue(const OpenValue& value, std::size_t contentEnd) {
+        const FieldDescription& field = *value.field;
+        if (value.nil) {
+            clearOptionalNumber(field, value.owner);
             return std::nullopt;
         }
         const std::string_view raw =
-            contentEnd > frame.contentBegin ? text_.substr(frame.contentBegin, contentEnd - frame.contentBegin)
+            contentEnd > value.contentBegin ? text_.substr(value.contentBegin, contentEnd - value.contentBegin)
                                             : std::string_view();
         Xml::ContentFailure failure;
         if (field.kind == ValueKind::Text) {
             // Decoded straight into the property; on failure the whole object is dropped anyway.
-            std::string& text = static_cast<std::optional<std::string>*>(field.member(frame.object))->emplace();
+            std::string& text = static_cast<std::optional<std::string>*>(field.member(value.owner))->emplace();
             if (!Xml::decodeContent(raw, text, failure)) {
-                return Xml::Failure{std::move(failure.message), frame.contentBegin + failure.offset};
+                return Xml::Failure{std::move(failure.message), value.contentBegin + failure.offset};
             }
             return std::nullopt;
         }
         if (!Xml::decodeContent(raw, number_, failure)) {
-            return Xml::Failure{std::move(failure.message), frame.contentBegin + failure.offset};
+            return Xml::Failure{std::move(failure.message), value.contentBegin + failure.offset};
         }
-        if (!storeNumber(field, frame.object, number_)) {
-            return Xml::Failure{"\"" + std::string(field.element) + "\" holds \"" + excerpt(number_) +
-                                    "\", which is not " + schemaTypeName(field.kind),
-                                frame.offset};
-        }
+        if (!storeNumber(field, value.owner, number_)) return numberFailure(field, number_, value.offset);
         return std::nullopt;
     }
 
@@ -227,11 +242,16 @@ private:
     const ClassDescription& root_;
     void* rootObject_;
     std::vector<Frame> frames_;
+    OpenValue value_;
     std::size_t skipDepth_ = 0;
     std::string number_;  // content of the number element being converted, reused
 };
 
 }  // namespace
+
+Xml::Failure tooDeep(std::size_t offset) {
+    return Xml::Failure{"elements nest deeper than " + std::to_string(kDeepestNesting) + " levels", offset};
+}
 
 std::optional<ReadError> readInto(std::string_view xml, const ClassDescription& description, void* object) {
     DocumentBuilder builder(xml, description, object);

@@ -21,6 +21,7 @@ struct RectTransform {
   Vector2 pivot{0.5f, 0.5f};
   Vector2 anchoredPosition{0, 0};
   Vector2 sizeDelta{100, 100};
+  friend bool operator==(const RectTransform&, const RectTransform&) = default;
 };
 
 // Distance of the lower-left corner from the lower-left anchor.

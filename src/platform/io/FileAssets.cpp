@@ -25,13 +25,15 @@ const StageSpec& FileAssets::load(std::string_view path, ResourceKind kind) {
   }
   if (std::any_of(loading_.begin(), loading_.end(), [&](const Loading& l) { return l.key == key; }))
     throw Failure("template '" + std::string(path) + "' uses itself");
-  const auto file = store_.locate(path, kind);
-  const auto text = store_.read(path, kind);
-  if (!file || !text) throw Failure("no " + std::string(kindName(kind)) + " '" + std::string(path) + "'");
+  const ResourceBytes read = store_.load(path, kind);
+  if (!read.bytes) {
+    if (!read.why.empty()) throw Failure(read.problem());
+    throw Failure("no " + std::string(kindName(kind)) + " '" + std::string(path) + "'");
+  }
   loading_.push_back({key, {}});
   std::unique_ptr<StageSpec> parsed;
   try {
-    parsed = parseStageFile(*text, file->string(), kind == ResourceKind::Template,
+    parsed = parseStageFile(*read.bytes, read.file->string(), kind == ResourceKind::Template,
                             [this](std::string_view p) -> const StageSpec& { return templateAt(p); });
   } catch (...) {
     loading_.pop_back();

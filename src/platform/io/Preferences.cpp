@@ -3,11 +3,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "platform/io/Log.h"
+#include "platform/io/RegularFile.h"
 
 namespace engine {
 
@@ -66,7 +67,65 @@ bool writeAll(int fd, std::string_view data) {
 
 }  // namespace
 
-Preferences::Preferences(std::optional<fs::path> file) : file_(std::move(file)) { load(); }
+Preferences::Preferences(std::optional<fs::path> file) : file_(std::move(file)) {
+  settleTarget();
+  removeStaleTemporaries();
+  load();
+}
+
+void Preferences::settleTarget() {
+  if (!file_) return;
+  const std::string inMemory = "; preferences are kept in memory only";
+  std::error_code ec;
+  const fs::file_status itself = fs::symlink_status(*file_, ec);
+  if (ec || !fs::exists(itself)) {
+    target_ = file_;
+    return;
+  }
+  fs::path target = *file_;
+  if (fs::is_symlink(itself)) {
+    // Followed by hand, since a link to nothing yet leads to where the file is to be made.
+    for (int hops = 0; fs::is_symlink(fs::symlink_status(target, ec)); ++hops) {
+      const fs::path next = fs::read_symlink(target, ec);
+      if (ec || hops == 40) {
+        log("Preferences at " + file_->string() + " are a link that cannot be followed" + inMemory);
+        return;
+      }
+      target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    target = target.lexically_normal();
+    if (!fs::exists(fs::symlink_status(target, ec))) {
+      if (fs::is_directory(target.has_parent_path() ? target.parent_path() : fs::path("."), ec)) target_ = target;
+      else log("Preferences at " + file_->string() + " are a link into a missing folder" + inMemory);
+      return;
+    }
+  }
+  if (auto special = specialFileKind(fs::status(target, ec).type()); special || ec) {
+    log("Preferences at " + target.string() + " are " + special.value_or("unreadable") + ", not a regular file" +
+        inMemory);
+    return;
+  }
+  target_ = target;
+}
+
+void Preferences::removeStaleTemporaries() const {
+  if (!target_) return;
+  const fs::path folder = target_->has_parent_path() ? target_->parent_path() : fs::path(".");
+  const std::string prefix = target_->filename().string() + ".tmp";
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!name.starts_with(prefix) || name.size() == prefix.size() || name.size() > prefix.size() + 9) continue;
+    const std::string_view digits = std::string_view(name).substr(prefix.size());
+    if (digits.find_first_not_of("0123456789") != std::string_view::npos) continue;
+    const auto pid = static_cast<pid_t>(std::stol(std::string(digits)));
+    // Only a writer that is gone leaves its temporary for good.
+    if (pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
+    std::error_code typeError;
+    if (it->is_symlink(typeError) || !it->is_regular_file(typeError)) continue;
+    ::unlink(it->path().c_str());
+  }
+}
 
 fs::path Preferences::defaultFile() {
   if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && *xdg != '\0')
@@ -122,40 +181,48 @@ std::optional<std::map<std::string, std::string, std::less<>>> Preferences::pars
 }
 
 void Preferences::load() {
-  if (!file_) return;
+  if (!target_) return;
   std::error_code ec;
-  if (!fs::exists(*file_, ec)) return;
-  std::ifstream in(*file_, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  auto parsed = parse(text.str());
+  if (!fs::exists(*target_, ec)) return;
+  const FileBytes read = readRegularFile(*target_, kLargestFile);
+  if (!read.bytes) {
+    log("Preferences: " + target_->string() + " " + read.why + "; starting with none");
+    return;
+  }
+  auto parsed = parse(*read.bytes);
   if (!parsed) {
-    log("Preferences in " + file_->string() + " are corrupt; starting with none");
+    log("Preferences in " + target_->string() + " are corrupt; starting with none");
     return;
   }
   values_ = std::move(*parsed);
 }
 
 void Preferences::save() const {
-  if (!file_) return;
-  std::error_code ec;
-  if (file_->has_parent_path()) fs::create_directories(file_->parent_path(), ec);
-  const fs::path temp = file_->string() + ".tmp" + std::to_string(::getpid());
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    log("Cannot write preferences to " + file_->string());
+  if (!target_) return;
+  const std::string text = serialize(values_);
+  if (text.size() > kLargestFile) {
+    log("Preferences not written to " + target_->string() + ": they would be " + byteCount(text.size()) +
+        ", more than " + byteCount(kLargestFile));
     return;
   }
-  const bool ok = writeAll(fd, serialize(values_)) && ::fsync(fd) == 0;
+  std::error_code ec;
+  if (target_ == file_ && file_->has_parent_path()) fs::create_directories(file_->parent_path(), ec);
+  const fs::path temp = target_->string() + ".tmp" + std::to_string(::getpid());
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) {
+    log("Cannot write preferences to " + target_->string());
+    return;
+  }
+  const bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
   ::close(fd);
-  if (!ok || ::rename(temp.c_str(), file_->c_str()) != 0) {
+  if (!ok || ::rename(temp.c_str(), target_->c_str()) != 0) {
     ::unlink(temp.c_str());
-    log("Cannot write preferences to " + file_->string());
+    log("Cannot write preferences to " + target_->string());
     return;
   }
   // Make the rename itself durable.
-  if (file_->has_parent_path()) {
-    const int dir = ::open(file_->parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (target_->has_parent_path()) {
+    const int dir = ::open(target_->parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
       ::fsync(dir);
       ::close(dir);

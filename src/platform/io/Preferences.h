@@ -8,10 +8,17 @@
 namespace engine {
 
 // The preference store of strings, kept in one file. Every change rewrites the file through a
-// temporary file and a rename, so a crash mid-write leaves either the old or the new contents.
-// A file that cannot be understood reads as empty (and is logged).
+// temporary file and a rename, so a crash mid-write leaves either the old or the new contents;
+// temporaries left by writers that died are removed at the next start. A file that cannot be
+// understood, or larger than any this store writes, reads as empty (and is logged) and is
+// replaced at the next change. A link at the path is written through: its target is replaced,
+// the link stays. Where the path (or a link's target) is a FIFO, a device or a folder, nothing is
+// read or written and the store lives in memory (logged once).
 class Preferences {
  public:
+  // A store of a language code or two; more than this is not a file this store wrote.
+  static constexpr std::size_t kLargestFile = 1'000'000;
+
   // Without a file the store lives in memory only.
   explicit Preferences(std::optional<std::filesystem::path> file = std::nullopt);
 
@@ -29,10 +36,14 @@ class Preferences {
   static std::optional<std::map<std::string, std::string, std::less<>>> parse(std::string_view text);
 
  private:
+  void settleTarget();
+  void removeStaleTemporaries() const;
   void load();
   void save() const;
 
   std::optional<std::filesystem::path> file_;
+  // The regular file written: the path itself or where its link leads; none when refused.
+  std::optional<std::filesystem::path> target_;
   std::map<std::string, std::string, std::less<>> values_;
 };
 

@@ -1,8 +1,8 @@
 #include "platform/io/ResourceStore.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+
+#include "platform/io/RegularFile.h"
 
 namespace engine {
 
@@ -62,36 +62,71 @@ bool ResourceStore::isSafePath(std::string_view path) {
   return true;
 }
 
-std::optional<fs::path> ResourceStore::locateFirst(std::string_view path,
-                                                   const std::vector<std::string_view>& extensions) const {
-  if (!isSafePath(path)) return std::nullopt;
+std::size_t ResourceStore::largestFile(ResourceKind kind) {
+  constexpr std::size_t MB = 1'000'000;
+  switch (kind) {
+    case ResourceKind::Text: return 64 * MB;
+    case ResourceKind::Template:
+    case ResourceKind::Stage: return 4 * MB;
+    case ResourceKind::Picture: return 128 * MB;
+    case ResourceKind::Sound:
+    case ResourceKind::Model: return 512 * MB;
+    case ResourceKind::Clip: return 4000 * MB;  // played from the file, never read whole
+  }
+  return 0;
+}
+
+ResourceLookup ResourceStore::findFirst(std::string_view path, const std::vector<std::string_view>& extensions) const {
+  if (!isSafePath(path)) return {};
   for (const auto& root : roots_) {
     std::error_code ec;
     const fs::path canonicalRoot = fs::weakly_canonical(root, ec);
     if (ec) continue;
     for (std::string_view ext : extensions) {
-      fs::path candidate = root / (std::string(path) + std::string(ext));
-      if (!fs::is_regular_file(candidate, ec)) continue;
-      // A link inside the root must not lead out of it.
+      const fs::path candidate = root / (std::string(path) + std::string(ext));
+      const fs::file_status itself = fs::symlink_status(candidate, ec);
+      if (ec || !fs::exists(itself)) continue;
+      const auto refuse = [&](std::string why) { return ResourceLookup{std::nullopt, candidate, std::move(why)}; };
+      const fs::file_status target = fs::status(candidate, ec);
+      if (ec || !fs::exists(target)) return refuse("is a link that leads nowhere");
+      if (auto special = specialFileKind(target.type())) return refuse("is " + *special + ", not a regular file");
       const fs::path real = fs::canonical(candidate, ec);
-      if (ec) continue;
+      if (ec) return refuse("cannot be resolved: " + ec.message());
       const auto rel = real.lexically_relative(canonicalRoot);
-      if (rel.empty() || *rel.begin() == "..") continue;
-      return candidate;
+      if (rel.empty() || *rel.begin() == "..") return refuse("is a link that leads out of " + root.string());
+      return ResourceLookup{candidate, std::nullopt, {}};
     }
   }
-  return std::nullopt;
+  return {};
 }
 
-std::optional<fs::path> ResourceStore::locate(std::string_view path, ResourceKind kind) const {
+namespace {
+
+ResourceBytes loadFound(ResourceLookup found, std::size_t largest) {
+  if (!found.file) return ResourceBytes{std::move(found.refused), std::nullopt, std::move(found.why)};
+  FileBytes read = readRegularFile(*found.file, largest);
+  return ResourceBytes{std::move(found.file), std::move(read.bytes), std::move(read.why)};
+}
+
+}  // namespace
+
+ResourceLookup ResourceStore::find(std::string_view path, ResourceKind kind) const {
   noteUse(path, kind);
-  return locateFirst(path, extensions(kind));
+  return findFirst(path, extensions(kind));
 }
 
-std::optional<fs::path> ResourceStore::locateFile(std::string_view fileName) const {
+ResourceLookup ResourceStore::findFile(std::string_view fileName) const {
   static const std::vector<std::string_view> asNamed{""};
   noteUse(fileName, std::nullopt);
-  return locateFirst(fileName, asNamed);
+  return findFirst(fileName, asNamed);
+}
+
+ResourceBytes ResourceStore::load(std::string_view path, ResourceKind kind) const {
+  return loadFound(find(path, kind), largestFile(kind));
+}
+
+ResourceBytes ResourceStore::loadFile(std::string_view fileName) const {
+  return loadFound(findFile(fileName), largestFile(ResourceKind::Model));
 }
 
 std::vector<ResourceId> ResourceStore::resourcesAt(std::string_view fileInRoot) {
@@ -138,28 +173,6 @@ bool ResourceRequests::contains(const ResourceId& id) const {
 void ResourceRequests::clear() {
   const std::lock_guard lock(mutex_);
   ids_.clear();
-}
-
-namespace {
-
-std::optional<std::string> readWhole(const std::optional<fs::path>& file) {
-  if (!file) return std::nullopt;
-  std::ifstream in(*file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return bytes.str();
-}
-
-}  // namespace
-
-std::optional<std::string> ResourceStore::read(std::string_view path, ResourceKind kind) const {
-  return readWhole(locate(path, kind));
-}
-
-std::optional<std::string> ResourceStore::readFile(std::string_view fileName) const {
-  return readWhole(locateFile(fileName));
 }
 
 }  // namespace engine

@@ -15,8 +15,8 @@ class LayoutElement : public Component {
   float preferredWidth = -1, preferredHeight = -1;
   float flexibleWidth = -1, flexibleHeight = -1;
 
-  // The content's sizes with this element's overrides applied.
-  LayoutSizes applyTo(LayoutSizes content, int axis) const;
+  // This element's sizes along the axis, for withOverrides.
+  LayoutSizes overrides(int axis) const;
 };
 
 }  // namespace engine

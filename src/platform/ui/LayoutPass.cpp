@@ -20,15 +20,33 @@ float sizeAlong(const RectTransform& r, Vector2 parentSize, glm::length_t a) {
 }  // namespace
 
 void LayoutPass::run(World& world, const TextMeasurer& measurer) {
+  measurer_ = &measurer;
   nodes_.clear();
-  for (const auto& root : world.roots()) collect(*root, -1);
-  // Children come after their parent, so one backward sweep tells every subtree.
-  for (std::size_t i = nodes_.size(); i-- > 0;)
-    if (nodes_[i].showsPicture && nodes_[i].parent >= 0) nodes_[static_cast<std::size_t>(nodes_[i].parent)].showsPicture = true;
-  for (int axis = 0; axis < 2; ++axis) {
-    measure(axis, measurer);
-    place(axis);
+  collected_.clear();
+  for (const auto& root : world.roots()) {
+    const auto first = static_cast<int>(nodes_.size());
+    collect(*root, -1);
+    if (static_cast<int>(nodes_.size()) > first) placeWidthsMeasureHeights(first);
   }
+  for (std::size_t i = 0; i < nodes_.size(); ++i) {
+    place(static_cast<int>(i), 1);
+    const Node& n = nodes_[i];
+    if (!(collected_[i] == n.rect)) *n.target = n.rect;
+  }
+}
+
+LayoutPass::Role LayoutPass::roleOf(const Component& c) {
+  const std::type_info* type = &typeid(c);
+  for (const auto& [known, role] : roles_)
+    if (known == type) return role;
+  Role role = Role::None;
+  if (dynamic_cast<const LayoutGroup*>(&c) != nullptr) role = Role::Group;
+  else if (dynamic_cast<const LayoutElement*>(&c) != nullptr) role = Role::Element;
+  else if (dynamic_cast<const ContentSizeFitter*>(&c) != nullptr) role = Role::Fitter;
+  else if (dynamic_cast<const Text*>(&c) != nullptr) role = Role::Text;
+  else if (dynamic_cast<const Image*>(&c) != nullptr) role = Role::Image;
+  roles_.emplace_back(type, role);
+  return role;
 }
 
 void LayoutPass::collect(DisplayObject& o, int parent) {
@@ -37,49 +55,78 @@ void LayoutPass::collect(DisplayObject& o, int parent) {
     if (Canvas* canvas = o.tryGet<Canvas>()) canvas->apply();
   const int index = static_cast<int>(nodes_.size());
   Node& n = nodes_.emplace_back();
-  n.object = &o;
-  n.rect = &o.rect();
+  n.target = &o.rect();
+  n.rect = *n.target;
+  collected_.push_back(n.rect);
   n.parent = parent;
+  const LayoutElement* element = nullptr;
+  bool fitter = false;
   for (const auto& c : o.components()) {
-    if (c->destroying()) continue;
+    const Role role = roleOf(*c);
+    if (role == Role::None || c->destroying()) continue;
     Component* p = c.get();
-    if (auto* g = dynamic_cast<LayoutGroup*>(p)) n.group = g;
-    else if (auto* e = dynamic_cast<LayoutElement*>(p)) n.element = e;
-    else if (auto* f = dynamic_cast<ContentSizeFitter*>(p)) n.fitter = f;
-    else if (auto* t = dynamic_cast<Text*>(p)) n.text = t;
-    else if (const auto* image = dynamic_cast<const Image*>(p)) n.showsPicture = n.showsPicture || image->hasPicture();
+    switch (role) {
+      case Role::Group: n.group = static_cast<LayoutGroup*>(p); break;
+      case Role::Element: element = static_cast<const LayoutElement*>(p); break;
+      case Role::Fitter: {
+        const auto* f = static_cast<const ContentSizeFitter*>(p);
+        n.fit[0] = f->fitOn(0);
+        n.fit[1] = f->fitOn(1);
+        fitter = true;
+        break;
+      }
+      case Role::Text: n.text = static_cast<Text*>(p); break;
+      case Role::Image: n.showsPicture = n.showsPicture || static_cast<const Image*>(p)->hasPicture(); break;
+      case Role::None: break;
+    }
   }
-  n.ignored = n.element != nullptr && n.element->ignoreLayout;
+  n.ignored = element != nullptr && element->ignoreLayout;
+  if (element != nullptr) n.heightOverrides = element->overrides(1);
   n.parentSize = parent >= 0 ? nodes_[static_cast<std::size_t>(parent)].size : o.parentRect().size();
-  n.size = rectSize(*n.rect, n.parentSize);
+  n.size = rectSize(n.rect, n.parentSize);
   const bool inGroup = parent >= 0 && nodes_[static_cast<std::size_t>(parent)].group != nullptr && !n.ignored;
-  n.measured = inGroup || n.fitter != nullptr;
+  n.measured = inGroup || fitter;
   for (const auto& child : o.children()) collect(*child, index);
-  nodes_[static_cast<std::size_t>(index)].end = static_cast<int>(nodes_.size());
+  Node& whole = nodes_[static_cast<std::size_t>(index)];
+  whole.end = static_cast<int>(nodes_.size());
+  // The subtree is complete: whether it shows a picture is known before any group measures it.
+  if (whole.showsPicture && parent >= 0) nodes_[static_cast<std::size_t>(parent)].showsPicture = true;
+  measure(index, 0, element != nullptr ? element->overrides(0) : kNoOverrides);
 }
 
-void LayoutPass::gatherChildren(int node, int axis, bool placing) {
+void LayoutPass::placeWidthsMeasureHeights(int node) {
+  place(node, 0);
+  const int end = nodes_[static_cast<std::size_t>(node)].end;
+  for (int j = node + 1; j < end; j = nodes_[static_cast<std::size_t>(j)].end) placeWidthsMeasureHeights(j);
+  measure(node, 1, nodes_[static_cast<std::size_t>(node)].heightOverrides);
+}
+
+void LayoutPass::gatherChildren(int node, int axis) {
   children_.clear();
   const Node& n = nodes_[static_cast<std::size_t>(node)];
   const auto a = static_cast<glm::length_t>(axis);
   for (int j = node + 1; j < n.end; j = nodes_[static_cast<std::size_t>(j)].end) {
     Node& c = nodes_[static_cast<std::size_t>(j)];
     if (c.ignored) continue;
-    // While measuring, sizes along the axis are as collected; placing may have resized the
-    // group itself, and with it children stretched along the axis.
-    const float current = placing ? sizeAlong(*c.rect, n.size, a) : c.size[a];
-    children_.push_back({c.rect, n.group->childSizes(axis, c.sizes, current), current, c.showsPicture});
+    // Filled in place: a temporary written in halves and copied whole stalls the store.
+    LayoutChild& child = children_.emplace_back();
+    child.rect = &c.rect;
+    // Until the group places, this is the size along the axis as collected; when it places, its
+    // own size may have changed, and with it the size of a child stretched along the axis.
+    child.currentSize = sizeAlong(c.rect, n.size, a);
+    child.showsPicture = c.showsPicture;
+    child.sizes = n.group->childSizes(axis, c.sizes, child.currentSize);
   }
 }
 
-LayoutSizes LayoutPass::contentSizes(int node, int axis, const TextMeasurer& measurer) {
+LayoutSizes LayoutPass::contentSizes(int node, int axis) {
   const Node& n = nodes_[static_cast<std::size_t>(node)];
   LayoutSizes s;
   if (n.text != nullptr) {
-    s.preferred = axis == 0 ? n.text->preferredWidth(measurer) : n.text->preferredHeight(n.size.x, measurer);
+    s.preferred = axis == 0 ? n.text->preferredWidth(*measurer_) : n.text->preferredHeight(n.size.x, *measurer_);
   }
   if (n.group != nullptr) {
-    gatherChildren(node, axis, false);
+    gatherChildren(node, axis);
     const LayoutSizes g = n.group->measure(axis, children_, n.size);
     s.min = std::max(s.min, g.min);
     s.preferred = std::max(s.preferred, g.preferred);
@@ -88,31 +135,25 @@ LayoutSizes LayoutPass::contentSizes(int node, int axis, const TextMeasurer& mea
   return s;
 }
 
-void LayoutPass::measure(int axis, const TextMeasurer& measurer) {
-  for (std::size_t i = nodes_.size(); i-- > 0;) {
-    Node& n = nodes_[i];
-    if (!n.measured) continue;
-    LayoutSizes s = contentSizes(static_cast<int>(i), axis, measurer);
-    if (n.element != nullptr) s = n.element->applyTo(s, axis);
-    s.preferred = std::max(s.preferred, s.min);
-    n.sizes = s;
-  }
+void LayoutPass::measure(int node, int axis, LayoutSizes overrides) {
+  if (!nodes_[static_cast<std::size_t>(node)].measured) return;
+  const LayoutSizes s = withOverrides(contentSizes(node, axis), overrides);
+  nodes_[static_cast<std::size_t>(node)].sizes = s;
 }
 
-void LayoutPass::place(int axis) {
+void LayoutPass::place(int node, int axis) {
   const auto a = static_cast<glm::length_t>(axis);
-  for (std::size_t i = 0; i < nodes_.size(); ++i) {
-    Node& n = nodes_[i];
-    if (n.parent >= 0) n.parentSize[a] = nodes_[static_cast<std::size_t>(n.parent)].size[a];
-    if (n.fitter != nullptr && n.fitter->fitOn(axis) != FitMode::Unconstrained) {
-      const float wanted = n.fitter->fitOn(axis) == FitMode::MinSize ? n.sizes.min : n.sizes.preferred;
-      n.rect->sizeDelta[a] = wanted - n.parentSize[a] * (n.rect->anchorMax[a] - n.rect->anchorMin[a]);
-    }
-    n.size[a] = sizeAlong(*n.rect, n.parentSize, a);
-    if (n.group != nullptr) {
-      gatherChildren(static_cast<int>(i), axis, true);
-      n.group->place(axis, children_, n.size);
-    }
+  Node& n = nodes_[static_cast<std::size_t>(node)];
+  if (n.parent >= 0) n.parentSize[a] = nodes_[static_cast<std::size_t>(n.parent)].size[a];
+  const FitMode fit = n.fit[axis];
+  if (fit != FitMode::Unconstrained) {
+    const float wanted = fit == FitMode::MinSize ? n.sizes.min : n.sizes.preferred;
+    n.rect.sizeDelta[a] = wanted - n.parentSize[a] * (n.rect.anchorMax[a] - n.rect.anchorMin[a]);
+  }
+  n.size[a] = sizeAlong(n.rect, n.parentSize, a);
+  if (n.group != nullptr) {
+    gatherChildren(node, axis);
+    n.group->place(axis, children_, n.size);
   }
 }
 

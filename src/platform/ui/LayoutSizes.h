@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 
 namespace engine {
 
@@ -9,5 +10,17 @@ struct LayoutSizes {
   float preferred = 0;
   float flexible = 0;
 };
+
+// Sizes that override a content's own; a negative one leaves that size to the content.
+inline constexpr LayoutSizes kNoOverrides{-1, -1, -1};
+
+// The content's sizes with the overrides applied; preferred is never below min.
+inline LayoutSizes withOverrides(LayoutSizes content, LayoutSizes overrides) {
+  if (overrides.min >= 0) content.min = overrides.min;
+  if (overrides.preferred >= 0) content.preferred = overrides.preferred;
+  if (overrides.flexible >= 0) content.flexible = overrides.flexible;
+  content.preferred = std::max(content.preferred, content.min);
+  return content;
+}
 
 }  // namespace engine

@@ -75,7 +75,7 @@ std::size_t skipDeclaration(std::string_view text, std::size_t from) {
 }  // namespace
 
 std::optional<CharacterReference> parseCharacterReference(std::string_view text) {
-    if (!startsWith(text, 0, "&#")) return std::nullopt;
+    if (text.size() < 2 || text[0] != '&' || text[1] != '#') return std::nullopt;
     std::size_t i = 2;
     const bool hex = i < text.size() && text[i] == 'x';
     if (hex) ++i;
@@ -152,21 +152,24 @@ std::optional<std::string> legaliseContentReferences(std::string_view text) {
 
 void appendUtf8(std::string& out, char32_t codePoint) {
     const auto byte = [](char32_t bits) { return static_cast<char>(static_cast<unsigned char>(bits)); };
+    char bytes[4];
+    std::size_t length = 0;
     if (codePoint < 0x80) {
-        out.push_back(byte(codePoint));
+        bytes[length++] = byte(codePoint);
     } else if (codePoint < 0x800) {
-        out.push_back(byte(0xC0 | (codePoint >> 6)));
-        out.push_back(byte(0x80 | (codePoint & 0x3F)));
+        bytes[length++] = byte(0xC0 | (codePoint >> 6));
+        bytes[length++] = byte(0x80 | (codePoint & 0x3F));
     } else if (codePoint < 0x10000) {
-        out.push_back(byte(0xE0 | (codePoint >> 12)));
-        out.push_back(byte(0x80 | ((codePoint >> 6) & 0x3F)));
-        out.push_back(byte(0x80 | (codePoint & 0x3F)));
+        bytes[length++] = byte(0xE0 | (codePoint >> 12));
+        bytes[length++] = byte(0x80 | ((codePoint >> 6) & 0x3F));
+        bytes[length++] = byte(0x80 | (codePoint & 0x3F));
     } else {
-        out.push_back(byte(0xF0 | (codePoint >> 18)));
-        out.push_back(byte(0x80 | ((codePoint >> 12) & 0x3F)));
-        out.push_back(byte(0x80 | ((codePoint >> 6) & 0x3F)));
-        out.push_back(byte(0x80 | (codePoint & 0x3F)));
+        bytes[length++] = byte(0xF0 | (codePoint >> 18));
+        bytes[length++] = byte(0x80 | ((codePoint >> 12) & 0x3F));
+        bytes[length++] = byte(0x80 | ((codePoint >> 6) & 0x3F));
+        bytes[length++] = byte(0x80 | (codePoint & 0x3F));
     }
+    out.append(bytes, length);
 }
 
 }  // namespace engine::xml

@@ -3,6 +3,10 @@
 #include "platform/xml/CharacterReferences.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <optional>
 #include <utility>
 
 namespace engine::xml {
@@ -37,10 +41,45 @@ bool failAt(ContentFailure& failure, std::size_t offset, std::string message) {
     return false;
 }
 
-// A plain loop: find_first_of with a set of characters searches the set once per character.
+constexpr std::uint64_t everyByte = 0x0101010101010101u;
+
+// The bytes of the word that are '&' or '<' (the lowest marked one is exact: marks above it may
+// be false, which the callers never look at).
+constexpr std::uint64_t markupBytes(std::uint64_t word) {
+    constexpr std::uint64_t highBits = everyByte * 0x80;
+    const auto zeroBytes = [](std::uint64_t w) { return (w - everyByte) & ~w & highBits; };
+    return zeroBytes(word ^ (everyByte * '&')) | zeroBytes(word ^ (everyByte * '<'));
+}
+
+// Index of the first '&' or '<' among the eight bytes at `at`, if any.
+inline std::optional<std::size_t> firstMarkupInWord(const char* at) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, at, sizeof word);
+    const std::uint64_t marks = markupBytes(word);
+    if (marks == 0) return std::nullopt;
+    if constexpr (std::endian::native == std::endian::little) {
+        return static_cast<std::size_t>(std::countr_zero(marks)) / 8;
+    } else {
+        return static_cast<std::size_t>(std::countl_zero(marks)) / 8;
+    }
+}
+
+// Texts seldom hold markup: eight bytes are tested at a time, the last eight overlapping those
+// already tested (a library search costs more per call than it saves on texts this short).
 std::size_t findMarkup(std::string_view text, std::size_t from) {
-    for (std::size_t i = from; i < text.size(); ++i) {
-        if (text[i] == '&' || text[i] == '<') return i;
+    const std::size_t size = text.size();
+    if (size - from < 8) {
+        for (std::size_t i = from; i < size; ++i) {
+            if (text[i] == '&' || text[i] == '<') return i;
+        }
+        return std::string_view::npos;
+    }
+    std::size_t i = from;
+    for (; i + 8 <= size; i += 8) {
+        if (const auto found = firstMarkupInWord(text.data() + i)) return i + *found;
+    }
+    if (i < size) {
+        if (const auto found = firstMarkupInWord(text.data() + size - 8)) return size - 8 + *found;
     }
     return std::string_view::npos;
 }
@@ -48,21 +87,12 @@ std::size_t findMarkup(std::string_view text, std::size_t from) {
 }  // namespace
 
 bool decodeContent(std::string_view raw, std::string& out, ContentFailure& failure) {
-    if (findMarkup(raw, 0) == std::string_view::npos) {
-        out.assign(raw);
-        return true;
-    }
-    out.clear();
-    out.reserve(raw.size());
-    std::size_t i = 0;
-    while (i < raw.size()) {
-        const std::size_t markup = findMarkup(raw, i);
-        if (markup == std::string_view::npos) {
-            out.append(raw.substr(i));
-            break;
-        }
-        out.append(raw.substr(i, markup - i));
-        i = markup;
+    std::size_t markup = findMarkup(raw, 0);
+    // No room reserved up front: most texts with a reference are short and, decoded, fit in the
+    // string's own buffer.
+    out.assign(raw.substr(0, markup));
+    while (markup != std::string_view::npos) {
+        std::size_t i = markup;
         const std::string_view rest = raw.substr(i);
         const char next = rest.size() > 1 ? rest[1] : '\0';
         if (rest.front() == '&' && next == '#') {
@@ -94,6 +124,8 @@ bool decodeContent(std::string_view raw, std::string& out, ContentFailure& failu
         } else {
             return failAt(failure, i, "element inside a text");
         }
+        markup = findMarkup(raw, i);
+        out.append(raw.substr(i, markup - i));  // up to the end when there is no more markup
     }
     return true;
 }

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -81,7 +85,7 @@ const std::vector<SeededFault> kSeededFaults = {
     {"data/en/main.xml:14:60", "error", "\"https://example.org/clip.mp4\" is not played from the web"},
     {"data/en/main.xml:22:15", "error", "no picture \"Pictures/missing\" in the guide or the app"},
     {"data/en/paragraphs.xml:29:16", "error", "picture path \"../outside\" is refused"},
-    {"Pictures/fake.png", "error", "cannot read this picture's size"},
+    {"Pictures/fake.png", "error", "this picture is not a PNG, JPEG or WebP picture"},
     {"Pictures/huge.png", "warning", "the picture is 5000x2 pixels"},
     {"Models/cracked.gltf", "error", "the model cannot be shown: mesh 0, primitive 0: index 24 is past the 24 positions"},
     {"Models/thin.gltf", "warning", "1 primitive is not made of triangles (points, lines, or no positions) and is left out"},
@@ -178,6 +182,53 @@ TEST(CheckGuide, SampleGuideHasNoErrors) {
   }
   EXPECT_EQ(errors, "");
   EXPECT_EQ(run.status, 0);
+}
+
+// What the content folder lays over the app's own is read whole, reached or not, and held to the
+// rules the app runs by.
+TEST(CheckGuide, ContentLayersAreReadWholeAndHeldToTheAppsRules) {
+  std::string pattern = (fs::temp_directory_path() / "guide-check-XXXXXX").string();
+  const fs::path guide = ::mkdtemp(pattern.data());
+  fs::copy(kFixtures / "clean", guide, fs::copy_options::recursive);
+  const auto read = [](const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  };
+  const auto write = [](const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+  };
+  std::string stage = read(kSource / "resources/stages/gallery.stage");
+  stage.replace(stage.find("zoomSpeed=\"0.01\""), 16, "zoomSpeed=\"0.01\" maxZoom=\"0\" minZoom=\"-1\"");
+  write(guide / "stages/gallery.stage", stage);
+  write(guide / "stages/unused.stage", "<stage><object name=\"x\"><Nope/></object></stage>");
+  write(guide / "Prefabs/Extra/Unused.template", "<template><object name=\"y\"/><object name=\"z\"/></template>");
+  write(guide / "Prefabs/listItem.template", "<template><object name=\"listItem\"><Image/></object></template>");
+  std::string story = read(guide / "data/en/story.xml");
+  story.replace(story.find("Once upon a time."), 17, std::string(150'000, 'a'));
+  write(guide / "data/en/story.xml", story);
+
+  const CheckRun run = check(guide, kSource / "resources");
+  fs::remove_all(guide);
+  const std::string pinchAt = "stages/gallery.stage:" +
+                              std::to_string(std::count(stage.begin(), stage.begin() + stage.find("<PinchZoom"), '\n') + 1) +
+                              ":0: error: ";
+  const std::pair<std::string, const char*> expected[] = {
+      {pinchAt, "the PinchZoom's \"maxZoom\" 0 is not a zoom limit"},
+      {pinchAt, "the PinchZoom's \"minZoom\" -1 is not a zoom limit"},
+      {"stages/unused.stage:1:", "the stage \"unused\" cannot be read"},
+      {"Prefabs/Extra/Unused.template:1:", "the template \"Prefabs/Extra/Unused\" cannot be read"},
+      {"Prefabs/listItem.template:1:0: error: ", "has no Button on its object: the app puts the entry's action there"},
+      {"data/en/story.xml:16:10: warning: ", "this text is 150.0 kB long"},
+  };
+  for (const auto& [where, says] : expected) {
+    int found = 0;
+    for (const std::string& line : run.lines) found += line.starts_with(where) && line.find(says) != std::string::npos;
+    EXPECT_EQ(found, 1) << where << says << "\n" << run.output;
+  }
+  EXPECT_EQ(run.status, 1);
 }
 
 TEST(CheckGuide, MissingContentFolderIsAUsageProblem) {

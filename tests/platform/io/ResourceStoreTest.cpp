@@ -1,6 +1,7 @@
 #include "platform/io/ResourceStore.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "TempDir.h"
 
@@ -38,7 +39,7 @@ TEST(ResourceStore, FindsByKindInLayeredRoots) {
   EXPECT_EQ(store.readText("data/en/main.xml"), std::nullopt) << "paths carry no extension";
 }
 
-TEST(ResourceStore, ALinkLeadingOutOfTheRootCountsAsMissing) {
+TEST(ResourceStore, ALinkLeadingOutOfTheRootIsRefused) {
   TempDir root, outside;
   outside.write("secret.xml", "secret");
   std::filesystem::create_directories(root.path / "data");
@@ -46,6 +47,47 @@ TEST(ResourceStore, ALinkLeadingOutOfTheRootCountsAsMissing) {
   ResourceStore store;
   store.addRoot(root.path);
   EXPECT_EQ(store.readText("data/leak"), std::nullopt);
+  EXPECT_EQ(store.load("data/leak", ResourceKind::Text).why, "is a link that leads out of " + root.path.string());
+}
+
+TEST(ResourceStore, RefusesWhatIsNotARegularFileWithoutWaitingOnIt) {
+  TempDir author, app;
+  std::filesystem::create_directories(author.path / "data");
+  ASSERT_EQ(::mkfifo((author.path / "data/fifo.xml").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", author.path / "data/zero.xml");
+  std::filesystem::create_symlink(author.path / "data/nothing", author.path / "data/dangling.xml");
+  std::filesystem::create_directories(author.path / "data/folder.xml");
+  for (const char* name : {"fifo", "zero", "dangling", "folder"}) app.write(std::string("data/") + name + ".xml", "app");
+  ResourceStore store;
+  store.addRoot(author.path);
+  store.addRoot(app.path);
+  const struct {
+    const char* path;
+    const char* why;
+  } cases[] = {{"data/fifo", "is a FIFO, not a regular file"},
+               {"data/zero", "is a character device, not a regular file"},
+               {"data/dangling", "is a link that leads nowhere"},
+               {"data/folder", "is a folder, not a regular file"}};
+  for (const auto& c : cases) {
+    // What the author put there decides: the app's file of the same name does not stand in.
+    const engine::ResourceBytes read = store.load(c.path, ResourceKind::Text);
+    EXPECT_EQ(read.bytes, std::nullopt) << c.path;
+    EXPECT_EQ(read.why, c.why) << c.path;
+    EXPECT_EQ(read.file, author.path / (std::string(c.path) + ".xml")) << c.path;
+    EXPECT_FALSE(store.exists(c.path, ResourceKind::Text)) << c.path;
+  }
+}
+
+TEST(ResourceStore, RefusesAFileLargerThanItsKindMayBe) {
+  TempDir root;
+  root.write("stages/big.stage", std::string(5'000'000, ' '));
+  root.write("stages/fits.stage", "<stage/>");
+  ResourceStore store;
+  store.addRoot(root.path);
+  const engine::ResourceBytes big = store.load("stages/big", ResourceKind::Stage);
+  EXPECT_EQ(big.bytes, std::nullopt);
+  EXPECT_EQ(big.problem(), (root.path / "stages/big.stage").string() + " is 5.0 MB, more than the 4.0 MB such a file may hold");
+  EXPECT_EQ(store.load("stages/fits", ResourceKind::Stage).bytes, "<stage/>");
 }
 
 TEST(ResourceStore, AFileOnDiscIsTheResourcesItsPlaceAndExtensionMake) {

@@ -76,6 +76,33 @@ TEST(RawContent, DecodesAndRefuses) {
     }
 }
 
+// Markup is looked for eight bytes at a time: a reference or a failing '<' is found wherever it
+// sits in a text of any length, the first of two in one word included.
+TEST(RawContent, FindsMarkupAtEveryPlace) {
+    for (std::size_t length = 1; length <= 40; ++length) {
+        for (std::size_t at = 0; at < length; ++at) {
+            std::string raw(length, 'x');
+            raw[at] = '<';
+            std::string text;
+            ContentFailure failure;
+            EXPECT_FALSE(decodeContent(raw, text, failure)) << length << " @" << at;
+            EXPECT_EQ(failure.offset, at) << length << " @" << at;
+
+            raw[at] = '&';
+            raw.insert(at + 1, "amp;");
+            if (at + 6 < raw.size()) raw.replace(at + 6, 1, "<");
+            const bool ok = decodeContent(raw, text, failure);
+            if (at + 6 < raw.size()) {
+                EXPECT_FALSE(ok) << length << " @" << at;
+                EXPECT_EQ(failure.offset, at + 6) << length << " @" << at;
+            } else {
+                EXPECT_TRUE(ok) << length << " @" << at;
+                EXPECT_EQ(text, std::string(at, 'x') + "&" + std::string(length - at - 1, 'x')) << length << " @" << at;
+            }
+        }
+    }
+}
+
 TEST(TextPosition, CountsLinesAndCharactersLikeTheParser) {
     struct Case {
         std::string text;

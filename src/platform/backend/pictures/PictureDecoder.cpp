@@ -1,11 +1,14 @@
 #include "platform/backend/pictures/PictureDecoder.h"
 
+#include "platform/backend/pictures/PictureHeader.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <mutex>
 
@@ -50,25 +53,38 @@ std::vector<std::uint8_t> shrinkRgba(const std::vector<std::uint8_t>& rgba, Pixe
   const std::vector<Span> columns = spansFor(from.width, to.width);
   const std::vector<Span> rows = spansFor(from.height, to.height);
   std::vector<float> row(tw * 4), sum(tw * 4);
+  // Plain pointers in the loops over every source pixel: unoptimised builds (the sanitizers')
+  // would otherwise spend most of a photograph's decode in calls to the vectors' operators.
+  const std::size_t values = sum.size();
   for (std::size_t oy = 0; oy < rows.size(); ++oy) {
-    std::fill(sum.begin(), sum.end(), 0.0f);
+    float* const total = sum.data();
+    std::fill(total, total + values, 0.0f);
     const Span& rs = rows[oy];
     for (std::size_t k = 0; k < rs.weights.size(); ++k) {
       const std::uint8_t* src = rgba.data() + (static_cast<std::size_t>(rs.first) + k) * fw * 4;
-      for (std::size_t ox = 0; ox < tw; ++ox) {
+      float* r = row.data();
+      for (std::size_t ox = 0; ox < tw; ++ox, r += 4) {
         const Span& cs = columns[ox];
-        float acc[4] = {0, 0, 0, 0};
-        for (std::size_t j = 0; j < cs.weights.size(); ++j) {
-          const std::uint8_t* p = src + (static_cast<std::size_t>(cs.first) + j) * 4;
-          for (int c = 0; c < 4; ++c) acc[c] += cs.weights[j] * p[c];
+        const float* w = cs.weights.data();
+        const std::uint8_t* p = src + static_cast<std::size_t>(cs.first) * 4;
+        float a0 = 0, a1 = 0, a2 = 0, a3 = 0;
+        for (std::size_t j = 0, n = cs.weights.size(); j < n; ++j, p += 4) {
+          a0 += w[j] * p[0];
+          a1 += w[j] * p[1];
+          a2 += w[j] * p[2];
+          a3 += w[j] * p[3];
         }
-        for (std::size_t c = 0; c < 4; ++c) row[ox * 4 + c] = acc[c];
+        r[0] = a0;
+        r[1] = a1;
+        r[2] = a2;
+        r[3] = a3;
       }
       const float w = rs.weights[k];
-      for (std::size_t i = 0; i < sum.size(); ++i) sum[i] += w * row[i];
+      const float* filtered = row.data();
+      for (std::size_t i = 0; i < values; ++i) total[i] += w * filtered[i];
     }
     std::uint8_t* dst = out.data() + oy * tw * 4;
-    for (std::size_t i = 0; i < sum.size(); ++i) dst[i] = toByte(sum[i]);
+    for (std::size_t i = 0; i < values; ++i) dst[i] = toByte(total[i]);
   }
   return out;
 }
@@ -76,20 +92,25 @@ std::vector<std::uint8_t> shrinkRgba(const std::vector<std::uint8_t>& rgba, Pixe
 std::optional<DecodedPicture> decodePicture(std::string_view bytes, PixelSize limit, std::string& error) {
   static std::once_flag formats;
   std::call_once(formats, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP); });
-  if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) {
-    error = "empty or too large";
+  // Before any buffer is made: a header can claim any size, and the decoder would believe it.
+  if (auto refusal = pictureRefusal(readPictureHeader(bytes))) {
+    error = std::move(*refusal);
+    return std::nullopt;
+  }
+  if (bytes.size() > static_cast<std::size_t>(INT_MAX)) {
+    error = "is too large a file";
     return std::nullopt;
   }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SurfacePtr loaded(rw != nullptr ? IMG_Load_RW(rw, 1) : nullptr);
   if (!loaded) {
-    error = IMG_GetError();
+    error = std::string("cannot be decoded: ") + IMG_GetError();
     return std::nullopt;
   }
   SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
   loaded.reset();
   if (!rgba || rgba->w <= 0 || rgba->h <= 0) {
-    error = SDL_GetError();
+    error = std::string("cannot be converted: ") + SDL_GetError();
     return std::nullopt;
   }
   DecodedPicture out;
@@ -102,6 +123,10 @@ std::optional<DecodedPicture> decodePicture(std::string_view bytes, PixelSize li
     std::uint8_t* dst = pixels.data() + y * w * 4;
     for (std::size_t x = 0; x < w; ++x) {
       const unsigned a = src[x * 4 + 3];
+      if (a == 255) {  // opaque, as every photograph is: premultiplying changes nothing
+        std::memcpy(dst + x * 4, src + x * 4, 4);
+        continue;
+      }
       for (std::size_t c = 0; c < 3; ++c) dst[x * 4 + c] = static_cast<std::uint8_t>((src[x * 4 + c] * a + 127) / 255);
       dst[x * 4 + 3] = static_cast<std::uint8_t>(a);
     }

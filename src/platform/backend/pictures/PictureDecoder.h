@@ -18,8 +18,9 @@ struct DecodedPicture {
 };
 
 // Decodes PNG, JPEG or WebP bytes and shrinks the result to fit the limit, averaging the source
-// pixels each result pixel covers. Safe to call from any thread. On failure returns none and
-// says why in error.
+// pixels each result pixel covers. What pictureRefusal() refuses is not decoded. Safe to call
+// from any thread. On failure returns none and says why in error, as a phrase to follow the
+// file's name ("is cut short: ...").
 std::optional<DecodedPicture> decodePicture(std::string_view bytes, PixelSize limit, std::string& error);
 
 // Area-averaging resize of premultiplied RGBA, for shrinking only.

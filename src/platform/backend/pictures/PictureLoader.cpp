@@ -18,16 +18,19 @@ PictureLoader::~PictureLoader() {
 
 PictureResult PictureLoader::decode(const PictureRequest& request) const {
   PictureResult result{request, std::nullopt, {}, false};
+  std::string why;
   if (request.encoded) {
-    result.picture = decodePicture(*request.encoded, request.limit, result.error);
+    result.picture = decodePicture(*request.encoded, request.limit, why);
+    if (!result.picture) result.error = "it " + why;
     return result;
   }
-  const auto bytes = store_.read(request.path, ResourceKind::Picture);
-  if (!bytes) {
-    result.error = "not found";
+  const ResourceBytes read = store_.load(request.path, ResourceKind::Picture);
+  if (!read.bytes) {
+    result.error = read.why.empty() ? "not found" : read.problem();
     return result;
   }
-  result.picture = decodePicture(*bytes, request.limit, result.error);
+  result.picture = decodePicture(*read.bytes, request.limit, why);
+  if (!result.picture) result.error = read.file->string() + " " + why;
   return result;
 }
 

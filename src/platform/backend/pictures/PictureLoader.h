@@ -24,7 +24,7 @@ struct PictureRequest {
 struct PictureResult {
   PictureRequest request;
   std::optional<DecodedPicture> picture;
-  std::string error;     // why there is no picture
+  std::string error;     // why there is no picture, naming the file when there is one
   bool dropped = false;  // given up unread because newer requests piled up; ask again if needed
 };
 
