@@ -40,13 +40,13 @@ struct SampleGuide {
   explicit SampleGuide(const TempRoot& extra) : app(options(extra)) {
     engine::Log::instance().setEcho(false);
     app.store().addRoot(extra.path);
-    drawing = guide::HeadlessDrawing::attach(app);
+    drawing = guide::Drawing::attach(app, "headless", why);
     app.preferences().set("language", "en");
   }
   // Opens the screen; false, with the benchmark skipped, where nothing can be drawn.
   bool open(benchmark::State& state, const char* action, const char* data) {
     if (!drawing) {
-      state.SkipWithError("no GL context");
+      state.SkipWithError(why.c_str());
       return false;
     }
     guide::resetProcessState();
@@ -57,7 +57,8 @@ struct SampleGuide {
   }
 
   guide::App app;
-  std::unique_ptr<guide::HeadlessDrawing> drawing;
+  std::string why;  // when there is no drawing
+  std::unique_ptr<guide::Drawing> drawing;
 
  private:
   static guide::AppOptions options(const TempRoot& extra) {

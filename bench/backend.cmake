@@ -1,1 +1,1 @@
-guide_bench(backend_frame DEPS guide_backend)
+guide_bench(backend_frame DEPS guide_backend guide_ui)

@@ -10,16 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend/headless/HeadlessGraphics.h"
-#include "platform/backend/text/TextLayout.h"
+#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/draw/TextBlock.h"
 #include "platform/io/Log.h"
-
-#if __has_include("platform/backend/interface/InterfaceDrawList.h") && __has_include("platform/ui/Image.h")
-#include "platform/backend/interface/InterfaceDrawList.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#define GUIDE_BENCH_INTERFACE 1
-#endif
+#include "platform/ui/UiSystem.h"
 
 namespace {
 
@@ -49,12 +45,12 @@ const std::filesystem::path& pictureFolder() {
 
 struct Bench {
   ResourceStore store;
-  std::unique_ptr<HeadlessGraphics> graphics;
+  std::unique_ptr<HeadlessBackend> graphics;
   bool make(benchmark::State& state) {
     Log::instance().setEcho(false);
     store.addRoot(pictureFolder());
     try {
-      graphics = HeadlessGraphics::create(store, kScreen);
+      graphics = HeadlessBackend::create(store, kScreen);
     } catch (const BackendError& e) {
       state.SkipWithError(e.what());
       return false;
@@ -74,19 +70,21 @@ Rect row(int i) {
   return {{x, y - 44}, {x + 200, y}};
 }
 
-// 200 quads (backgrounds and pictures, some clipped) and 50 labels of two lines, their layouts
-// kept between frames as the interface glue keeps them.
+// A label of two lines in two styles, broken as the engine breaks it.
+std::shared_ptr<const TextBlock> label(int i, const TextMeasurer& measurer) {
+  const std::vector<TextRun> runs{{"Stara čaršija " + std::to_string(i), {16, {0, 0, 0, 1}, true, false}},
+                                  {" — Ђурђевдан у граду, šetnja", {14, {0, 0, 0, 1}, false, false}}};
+  return std::make_shared<const TextBlock>(blockOf(runs, {200, 44}, true, {0, 0}, measurer));
+}
+
+// 200 quads (backgrounds and pictures, some clipped) and 50 labels of two lines, their blocks
+// kept between frames as the labels keep them.
 struct Scene {
-  std::vector<std::shared_ptr<const TextLayout>> layouts;
+  std::vector<std::shared_ptr<const TextBlock>> blocks;
   DrawList list;
 
-  explicit Scene(FontLibrary& fonts) {
-    for (int i = 0; i < kLabels; ++i) {
-      TextBox box;
-      box.size = {200, 44};
-      layouts.push_back(std::make_shared<TextLayout>(
-          layoutText(fonts, {{"Stara čaršija " + std::to_string(i), 16, true}, {" — Ђурђевдан у граду, šetnja", 14}}, box)));
-    }
+  explicit Scene(const TextMeasurer& measurer) {
+    for (int i = 0; i < kLabels; ++i) blocks.push_back(label(i, measurer));
   }
   const DrawList& build() {
     list.clear();
@@ -100,9 +98,8 @@ struct Scene {
     }
     for (int i = 0; i < kLabels; ++i) {
       TextCommand t;
-      t.layout = layouts[static_cast<std::size_t>(i)];
+      t.block = blocks[static_cast<std::size_t>(i)];
       t.corners = cornersOf(row(i * 4));
-      t.boxSize = {200, 44};
       list.add(std::move(t));
     }
     return list;
@@ -112,7 +109,7 @@ struct Scene {
 void BM_DrawListBuildAndSubmit(benchmark::State& state) {
   Bench b;
   if (!b.make(state)) return;
-  Scene scene(b.graphics->renderer().fonts());
+  Scene scene(b.graphics->textMeasurer());
   for (auto _ : state) {
     b.graphics->renderer().render(scene.build(), kScreen);
     b.finish(state);
@@ -126,7 +123,7 @@ BENCHMARK(BM_DrawListBuildAndSubmit)->Unit(benchmark::kMicrosecond);
 void BM_DrawListBuildOnly(benchmark::State& state) {
   Bench b;
   if (!b.make(state)) return;
-  Scene scene(b.graphics->renderer().fonts());
+  Scene scene(b.graphics->textMeasurer());
   for (auto _ : state) b.graphics->renderer().prepare(scene.build(), kScreen);
 }
 BENCHMARK(BM_DrawListBuildOnly)->Unit(benchmark::kMicrosecond);
@@ -144,7 +141,7 @@ void BM_EmptyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
 
-// The same with every label laid out anew each frame: the cost when all texts change.
+// The same with every label broken and placed anew each frame: the cost when all texts change.
 void BM_LabelsLaidOutEveryFrame(benchmark::State& state) {
   Bench b;
   if (!b.make(state)) return;
@@ -152,14 +149,9 @@ void BM_LabelsLaidOutEveryFrame(benchmark::State& state) {
   for (auto _ : state) {
     list.clear();
     for (int i = 0; i < kLabels; ++i) {
-      TextBox box;
-      box.size = {200, 44};
       TextCommand t;
-      t.layout = std::make_shared<TextLayout>(layoutText(
-          b.graphics->renderer().fonts(),
-          {{"Stara čaršija " + std::to_string(i), 16, true}, {" — Ђурђевдан у граду, šetnja", 14}}, box));
+      t.block = label(i, b.graphics->textMeasurer());
       t.corners = cornersOf(row(i * 4));
-      t.boxSize = {200, 44};
       list.add(std::move(t));
     }
     b.graphics->renderer().render(list, kScreen);
@@ -168,9 +160,8 @@ void BM_LabelsLaidOutEveryFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LabelsLaidOutEveryFrame)->Unit(benchmark::kMicrosecond);
 
-#ifdef GUIDE_BENCH_INTERFACE
-// A world of 200 images and 50 labels drawn through the interface glue: the whole drawing step
-// of a frame as the app runs it.
+// A world of 200 images and 50 labels that describe themselves to the interface's draw list: the
+// whole drawing step of a frame as the app runs it.
 struct InterfaceWorld {
   World world;
   explicit InterfaceWorld(DrawSystem& drawing) {
@@ -198,8 +189,9 @@ struct InterfaceWorld {
 void BM_InterfaceFrame(benchmark::State& state) {
   Bench b;
   if (!b.make(state)) return;
-  InterfaceDrawList glue(b.graphics->renderer().fonts());
-  b.graphics->drawSystem().addSource(glue);
+  UiSystem ui;
+  ui.setTextMeasurer(&b.graphics->textMeasurer());
+  b.graphics->drawSystem().addSource(ui);
   InterfaceWorld w(b.graphics->drawSystem());
   w.world.frame(1.0 / 60);
   for (auto _ : state) {
@@ -215,17 +207,17 @@ BENCHMARK(BM_InterfaceFrame)->Unit(benchmark::kMicrosecond);
 void BM_InterfaceCollectOnly(benchmark::State& state) {
   Bench b;
   if (!b.make(state)) return;
-  InterfaceDrawList glue(b.graphics->renderer().fonts());
+  UiSystem ui;
+  ui.setTextMeasurer(&b.graphics->textMeasurer());
   InterfaceWorld w(b.graphics->drawSystem());
   DrawList list;
   for (auto _ : state) {
     list.clear();
-    glue.collect(w.world, list);
+    ui.collect(w.world, list);
     b.graphics->renderer().prepare(list, kScreen);
   }
 }
 BENCHMARK(BM_InterfaceCollectOnly)->Unit(benchmark::kMicrosecond);
-#endif
 
 }  // namespace
 

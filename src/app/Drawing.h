@@ -1,33 +1,44 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/App.h"
 
+namespace engine::backend {
+class Backend;
+}
+
 namespace guide {
 
-// Headless drawing attached to an app: frames are rendered offscreen exactly as in the window,
-// and the last one can be written as a PNG.
-class HeadlessDrawing {
+// A backend attached to the app: its draw system draws the world's 3D view and what the app's
+// interface describes, its font lays the labels out, and its system services and sound device,
+// where it has them, serve the app. The same wiring for every kind of backend; detached again
+// when this goes (before the app).
+class Drawing {
  public:
-  // None when this machine can make no GL context; the reason goes to the log.
-  static std::unique_ptr<HeadlessDrawing> attach(App& app);
-  ~HeadlessDrawing();
+  // Opens the backend of that name ("window", "headless": engine::backend::backendKinds) at the
+  // app's screen size and attaches it. None, with the reason in error, when it cannot start here.
+  static std::unique_ptr<Drawing> attach(App& app, std::string_view backend, std::string& error);
+  Drawing(const Drawing&) = delete;
+  Drawing& operator=(const Drawing&) = delete;
+  ~Drawing();
+
+  engine::backend::Backend& backend() { return *backend_; }
   bool screenshot(const std::filesystem::path& file, std::string& error);
   // While off, frames run without being drawn (for settling many frames before one picture).
   void setDrawing(bool on);
+  // Starts the app and runs the backend's frame loop until it ends.
+  void run();
 
  private:
-  struct Parts;
-  HeadlessDrawing(App& app, std::unique_ptr<Parts> parts);
+  Drawing(App& app, std::unique_ptr<engine::backend::Backend> backend);
   App& app_;
-  std::unique_ptr<Parts> parts_;
+  std::unique_ptr<engine::backend::Backend> backend_;
+  std::optional<engine::ResourceStore::Listening> forgetting_;
   bool drawing_ = true;
 };
-
-// Runs the app in a desktop window until it is closed or quits. False, with the reason, when no
-// window can be opened (no display).
-bool runInWindow(App& app, std::string& error);
 
 }  // namespace guide

@@ -93,9 +93,10 @@ int runShots(const AppOptions& baseOptions, const fs::path& out, std::ostream& e
   AppOptions options = baseOptions;
   options.preferences = out / "preferences";  // never the user's own
   App app(options);
-  auto drawing = HeadlessDrawing::attach(app);
+  std::string why;
+  auto drawing = Drawing::attach(app, "headless", why);
   if (!drawing) {
-    err << "guide shots: no GL context can be made here\n";
+    err << "guide shots: no drawing here: " << why << '\n';
     return 1;
   }
   std::ofstream sheet(out / "index.html");
@@ -123,7 +124,6 @@ int runShots(const AppOptions& baseOptions, const fs::path& out, std::ostream& e
       drawing->setDrawing(true);
       app.frame();
       const fs::path file = out / language / fileName(screen);
-      std::string why;
       if (app.world().activeStage() != screen.action) {
         // A screen kind this build has no stage for is listed, not failed.
         sheet << "<figure><figcaption>" << html(screen.action + " " + screen.data) << ": no stage</figcaption></figure>\n";

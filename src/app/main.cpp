@@ -16,6 +16,7 @@
 #include "app/check/CheckCommand.h"
 #include "documents/cli/MarkupCommand.h"
 #include "documents/cli/ReadCommand.h"
+#include "platform/io/Log.h"
 
 namespace {
 
@@ -51,7 +52,9 @@ int drive(const std::vector<std::string>& args) {
   guide::resetProcessState();
   guide::App app(parsed.app);
   if (parsed.audioOut) app.audio().recordTo(*parsed.audioOut);
-  auto drawing = guide::HeadlessDrawing::attach(app);
+  std::string why;
+  auto drawing = guide::Drawing::attach(app, "headless", why);
+  if (!drawing) engine::log("No drawing: " + why);
   guide::Driver driver(app, std::cout, [&](const std::string& file, std::string& error) {
     if (!drawing) {
       error = "no GL context could be made here";
@@ -94,7 +97,10 @@ int run(const std::vector<std::string>& args) {
   guide::resetProcessState();
   guide::App app(parsed.app);
   std::string why;
-  if (guide::runInWindow(app, why)) return 0;
+  if (auto window = guide::Drawing::attach(app, "window", why)) {
+    window->run();
+    return 0;
+  }
   // Without a display the guide can still be looked at: as a contact sheet of every screen.
   const auto out = std::filesystem::current_path() / "guide-shots";
   std::cerr << "guide run: no window can be opened here (" << why << "); writing every screen to "

@@ -36,7 +36,8 @@ std::string modelPage(const TempDir& dir, const std::string& name) {
   options.firstStage = "model";
   guide::App app(options);
   app.preferences().set("language", "en");
-  auto drawing = guide::HeadlessDrawing::attach(app);
+  std::string why;
+  auto drawing = guide::Drawing::attach(app, "headless", why);
   if (!drawing) return {};
   std::ostringstream out;
   guide::Driver driver(app, out, [&](const std::string& file, std::string& error) {

@@ -9,7 +9,7 @@
 #include "app/check/TextFitCheck.h"
 #include "navigation/LoadData.h"
 #include "platform/backend/BackendError.h"
-#include "platform/backend/interface/FontTextMeasurer.h"
+#include "platform/backend/text/FontTextMeasurer.h"
 #include "platform/backend/text/FontLibrary.h"
 #include "platform/io/Log.h"
 

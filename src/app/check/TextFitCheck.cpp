@@ -11,7 +11,7 @@
 #include "platform/core/World.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/TextLayout.h"
+#include "platform/text/LineBreaker.h"
 
 namespace guide::check {
 

@@ -2,7 +2,7 @@
 #include "app/App.h"
 #include "app/check/GuideWalk.h"
 #include "app/check/Report.h"
-#include "platform/ui/TextMeasurer.h"
+#include "platform/text/TextMeasurer.h"
 
 namespace guide::check {
 

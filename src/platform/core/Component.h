@@ -28,6 +28,9 @@ class Component {
   World& world() const;
   Handle handle() const { return handle_; }
   std::string_view typeName() const { return typeName_; }
+  // Whether the component is a Visual (platform/draw), fixed when it is made, so the frame's
+  // drawing finds the visuals without testing the type of every component.
+  bool isVisual() const { return visual_; }
   // "Type on 'object'", or with a member "Type.member on 'object'", for log lines.
   std::string describe() const;
   std::string describe(std::string_view member) const;
@@ -57,6 +60,10 @@ class Component {
  private:
   friend class DisplayObject;
   friend class World;
+  friend class Visual;
+
+  struct VisualTag {};
+  explicit Component(VisualTag) : visual_(true) {}
 
   struct RunningRoutine {
     Routine routine;
@@ -77,6 +84,7 @@ class Component {
   bool retired_ = false;  // routines stopped and destroyed() called
   bool ticks_ = true;
   bool lateTicks_ = true;
+  bool visual_ = false;
   std::vector<std::unique_ptr<RunningRoutine>> routines_;
   int steppingDepth_ = 0;
 };

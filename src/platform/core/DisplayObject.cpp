@@ -123,7 +123,12 @@ Rect DisplayObject::parentRect() const {
 
 Rect DisplayObject::localRect() const {
   if (!rect_) return {};
-  return engine::localRect(*rect_, parentRect().size());
+  return localRectIn(parentRect());
+}
+
+Rect DisplayObject::localRectIn(const Rect& parentRect) const {
+  if (!rect_) return {};
+  return engine::localRect(*rect_, parentRect.size());
 }
 
 Vector3 DisplayObject::localPosition() const {
@@ -142,8 +147,15 @@ void DisplayObject::setLocalPosition(Vector3 p) {
   }
 }
 
-Matrix4 DisplayObject::localMatrix() const {
-  Matrix4 m = glm::translate(Matrix4(1.0f), localPosition());
+Matrix4 DisplayObject::localMatrix() const { return localMatrixIn(rect_ ? parentRect() : Rect{}); }
+
+Matrix4 DisplayObject::localMatrixIn(const Rect& parentRect) const {
+  Vector3 p = localPosition_;
+  if (rect_) {
+    const Vector2 pivot = pivotInParent(*rect_, parentRect);
+    p = {pivot.x, pivot.y, localPosition_.z};
+  }
+  Matrix4 m = glm::translate(Matrix4(1.0f), p);
   m *= glm::mat4_cast(localRotation_);
   return glm::scale(m, localScale_);
 }

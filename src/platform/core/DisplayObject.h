@@ -70,6 +70,9 @@ class DisplayObject {
   Vector3 localScale() const { return localScale_; }
   void setLocalScale(Vector3 s) { localScale_ = s; }
   Matrix4 localMatrix() const;
+  // The same with the parent's rectangle (parentRect()) given, for walks down the tree that
+  // carry it rather than climb to the root for every object.
+  Matrix4 localMatrixIn(const Rect& parentRect) const;
   Matrix4 worldMatrix() const;
   Vector3 position() const;
   void setPosition(Vector3 world);
@@ -86,6 +89,7 @@ class DisplayObject {
   void removeRect() { rect_.reset(); }
   // The rectangle in the object's own space (origin at the pivot); zero size without a rect.
   Rect localRect() const;
+  Rect localRectIn(const Rect& parentRect) const;
   // The rectangle in which this object's anchors are placed, in the parent's space.
   Rect parentRect() const;
   // Bounding box of the four world corners.

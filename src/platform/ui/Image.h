@@ -1,16 +1,18 @@
 #pragma once
 #include <string>
 
-#include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/draw/Visual.h"
 
 namespace engine {
 
 // A picture element. The picture is a resource path (empty: none); decoding and drawing belong
 // to the drawing backend, which tints the picture with color.
-class Image : public Component {
+class Image : public Visual {
  public:
   static constexpr const char* kTypeName = "Image";
+
+  Image() : Visual(Role::Graphic) {}
 
   std::string picture;
   Color color = kWhite;
@@ -26,6 +28,7 @@ class Image : public Component {
   // The last component of the picture's path ("ui/Audio" is "Audio"); empty without a picture.
   std::string pictureName() const;
 
+  void describeDrawing(DrawContext& context) const override;
   void inspect(Inspection& out) const override;
 };
 

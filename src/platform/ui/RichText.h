@@ -4,24 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/Math.h"
+#include "platform/text/TextRun.h"
 
 namespace engine {
-
-struct TextStyle {
-  float size = 36;
-  Color color{0, 0, 0, 1};
-  bool bold = false;
-  bool italic = false;
-  friend bool operator==(const TextStyle&, const TextStyle&) = default;
-};
-
-// A stretch of text in one style; line feeds stay in the text.
-struct TextRun {
-  std::string text;
-  TextStyle style;
-  friend bool operator==(const TextRun&, const TextRun&) = default;
-};
 
 // Splits a label's text into styled runs. Known tags: <b> and <B> (bold), <i> and <I> (italic),
 // each closed by </b>, </B>, </i> or </I> in either case; <size=N> with N a positive number;

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "platform/draw/DrawContext.h"
+
 namespace engine {
 
 const std::vector<TextRun>& Text::runs() const {
@@ -13,12 +15,13 @@ const std::vector<TextRun>& Text::runs() const {
   parsedStyle_ = style;
   parsedRich_ = richText;
   parsed_ = true;
+  ++parses_;
   preferredWidth_.reset();
   preferredHeight_.reset();
   return runs_;
 }
 
-std::vector<TextLine> Text::lines(float width, const TextMeasurer& measurer) const {
+std::vector<BrokenLine> Text::lines(float width, const TextMeasurer& measurer) const {
   return breakLines(runs(), width, wrap, measurer);
 }
 
@@ -38,6 +41,27 @@ float Text::preferredHeight(float width, const TextMeasurer& measurer) const {
   const float value = linesExtent(breakLines(r, width, wrap, measurer)).y;
   preferredHeight_ = Measured{&measurer, width, wrap, value};
   return value;
+}
+
+std::shared_ptr<const TextBlock> Text::block(Vector2 box, const TextMeasurer& measurer) const {
+  const auto& r = runs();
+  Drawn& d = drawn_;
+  if (d.block && d.parses == parses_ && d.measurer == &measurer && d.box == box && d.alignment == alignment &&
+      d.wrap == wrap)
+    return d.block;
+  const Vector2 fractions{alignmentOnAxis(alignment, 0), alignmentOnAxis(alignment, 1)};
+  d = {parses_, &measurer, box, alignment, wrap,
+       std::make_shared<const TextBlock>(blockOf(r, box, wrap, fractions, measurer))};
+  return d.block;
+}
+
+void Text::describeDrawing(DrawContext& context) const {
+  if (text.empty()) return;
+  TextCommand t;
+  t.block = block(context.box, context.measurer);
+  t.corners = context.corners;
+  t.clip = context.clip;
+  context.list.add(std::move(t));
 }
 
 void Text::inspect(Inspection& out) const {

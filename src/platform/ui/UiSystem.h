@@ -1,16 +1,19 @@
 #pragma once
 #include "platform/core/World.h"
+#include "platform/draw/DrawListSource.h"
+#include "platform/text/TextMeasurer.h"
+#include "platform/ui/InterfaceDrawList.h"
 #include "platform/ui/LayoutPass.h"
 #include "platform/ui/PointerDispatcher.h"
-#include "platform/ui/TextMeasurer.h"
 
 namespace engine {
 
 // The interface's part of the frame: layout before drawing, which the next frame's pointer
 // dispatch tests against, and again right after the set-ups in a frame that ran any (so a screen
 // built in set-up is placed before the pointer is tested against it). The app adds one to its
-// world.
-class UiSystem : public FrameSystem {
+// world, and to the backend's draw system as the source of the interface's draw commands, which
+// break labels with the same measurer as layout.
+class UiSystem : public FrameSystem, public DrawListSource {
  public:
   UiSystem() = default;
   UiSystem(const UiSystem&) = delete;
@@ -31,6 +34,7 @@ class UiSystem : public FrameSystem {
     layout(world);
     laidOut_ = true;
   }
+  void collect(const World& world, DrawList& list) override { describeInterface(world, textMeasurer(), list); }
 
  private:
   SimpleTextMeasurer simple_;

@@ -8,8 +8,8 @@
 
 #include <SDL.h>
 
-#include "platform/backend/headless/HeadlessGraphics.h"
-#include "platform/backend/text/TextLayout.h"
+#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/draw/TextBlock.h"
 #include "platform/io/ResourceStore.h"
 
 namespace engine::backend {
@@ -19,7 +19,7 @@ class HeadlessRender : public ::testing::Test {
  protected:
   void SetUp() override {
     try {
-      graphics_ = HeadlessGraphics::create(store_, size_);
+      graphics_ = HeadlessBackend::create(store_, size_);
     } catch (const BackendError& e) {
       GTEST_SKIP() << "no offscreen GL context: " << e.what();
     }
@@ -41,8 +41,17 @@ class HeadlessRender : public ::testing::Test {
 
   ResourceStore store_;
   PixelSize size_{120, 80};
-  std::unique_ptr<HeadlessGraphics> graphics_;
+  std::unique_ptr<HeadlessBackend> graphics_;
 };
+
+// One line of text in one style, unwrapped, broken with the font's measurer.
+TextCommand line(Backend& backend, std::string text, TextStyle style, Rect box) {
+  TextCommand t;
+  t.block = std::make_shared<const TextBlock>(
+      blockOf({{std::move(text), style}}, box.size(), false, {0, 0}, backend.textMeasurer()));
+  t.corners = cornersOf(box);
+  return t;
+}
 
 QuadCommand solid(Rect r, Color c) {
   QuadCommand q;
@@ -79,13 +88,8 @@ TEST_F(HeadlessRender, ClipKeepsAQuadInsideIt) {
 }
 
 TEST_F(HeadlessRender, LabelPutsInkInsideItsBoxOnly) {
-  auto layout = std::make_shared<TextLayout>(layoutText(
-      graphics_->renderer().fonts(), {{"Čačak Ђурђ", 16, true, false, {1, 1, 1, 1}}}, {{110, 30}, false}));
-  ASSERT_LT(layout->contentSize.x, 110);
-  TextCommand t;
-  t.layout = layout;
-  t.corners = cornersOf({{5, 40}, {115, 70}});
-  t.boxSize = {110, 30};
+  const TextCommand t = line(*graphics_, "Čačak Ђурђ", {16, {1, 1, 1, 1}, true, false}, {{5, 40}, {115, 70}});
+  ASSERT_LT(linesExtent(t.block->lines).x, 110);
   DrawList list;
   list.add(t);
   const auto rgb = frame(list);
@@ -169,13 +173,7 @@ TEST_F(HeadlessRender, QuadsOutsideTheFrameOrTheirClipCostNothing) {
 TEST_F(HeadlessRender, ScreenshotsOfTheSameFrameAreTheSameBytes) {
   DrawList list;
   list.add(solid({{10, 10}, {70, 50}}, {0.2f, 0.6f, 0.9f, 1}));
-  auto layout = std::make_shared<TextLayout>(
-      layoutText(graphics_->renderer().fonts(), {{"Grüße", 18, false, true, {1, 1, 0, 1}}}, {{100, 30}, false}));
-  TextCommand t;
-  t.layout = layout;
-  t.corners = cornersOf({{10, 40}, {110, 70}});
-  t.boxSize = {100, 30};
-  list.add(t);
+  list.add(line(*graphics_, "Grüße", {18, {1, 1, 0, 1}, false, true}, {{10, 40}, {110, 70}}));
   const auto dir = std::filesystem::temp_directory_path() / "guide-headless-test";
   std::filesystem::create_directories(dir);
   auto shoot = [&](const char* name) {

@@ -1,16 +1,16 @@
-// Interface components drawn through the world's frame, headless.
+// Interface components drawn through the world's frame, headless: what they describe is what shows.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "TestPictures.h"
-#include "platform/backend/headless/HeadlessGraphics.h"
-#include "platform/backend/interface/InterfaceDrawList.h"
+#include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/core/World.h"
 #include "platform/io/Log.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
 
 namespace engine::backend {
 namespace {
@@ -23,12 +23,12 @@ class InterfaceDrawing : public ::testing::Test {
     Log::instance().setEcho(false);
     store_.addRoot(folder_.path());
     try {
-      graphics_ = HeadlessGraphics::create(store_, {120, 80});
+      graphics_ = HeadlessBackend::create(store_, {120, 80});
     } catch (const BackendError& e) {
       GTEST_SKIP() << "no offscreen GL context: " << e.what();
     }
-    interface_ = std::make_unique<InterfaceDrawList>(graphics_->renderer().fonts());
-    graphics_->drawSystem().addSource(*interface_);
+    ui_.setTextMeasurer(&graphics_->textMeasurer());
+    graphics_->drawSystem().addSource(ui_);
     world_.setScreenSize({120, 80});
     world_.addSystem(&graphics_->drawSystem());
     screen_ = &world_.createRoot("Screen");
@@ -52,8 +52,8 @@ class InterfaceDrawing : public ::testing::Test {
 
   fixtures::TempFolder folder_;
   ResourceStore store_;
-  std::unique_ptr<HeadlessGraphics> graphics_;
-  std::unique_ptr<InterfaceDrawList> interface_;
+  std::unique_ptr<HeadlessBackend> graphics_;
+  UiSystem ui_;
   World world_;
   DisplayObject* screen_ = nullptr;
 };
@@ -120,20 +120,23 @@ TEST_F(InterfaceDrawing, ARotatedScaledObjectDrawsOnItsWorldCorners) {
   EXPECT_EQ(pixel(75, 40), (Rgb{0, 0, 0}));
 }
 
-TEST_F(InterfaceDrawing, LabelLayoutsAreKeptUntilTheTextChanges) {
-  auto& label = box(*screen_, "Label", {0, 0}, {120, 80}).add<Text>();
+TEST_F(InterfaceDrawing, PlacedLabelsAreLetGoWhenTheyChangeOrGo) {
+  DisplayObject& o = box(*screen_, "Label", {0, 0}, {120, 80});
+  auto& label = o.add<Text>();
   label.text = "Ђурђевдан";
   world_.frame(1.0 / 60);
-  const auto first = std::get<TextCommand>(graphics_->drawSystem().lastList().commands().at(0)).layout;
   world_.frame(1.0 / 60);
-  EXPECT_EQ(std::get<TextCommand>(graphics_->drawSystem().lastList().commands().at(0)).layout, first);
+  EXPECT_EQ(graphics_->renderer().placedTexts().size(), 1u);
   label.text = "Čačak";
   world_.frame(1.0 / 60);
-  EXPECT_NE(std::get<TextCommand>(graphics_->drawSystem().lastList().commands().at(0)).layout, first);
+  EXPECT_EQ(graphics_->renderer().placedTexts().size(), 1u) << "the old text's glyphs are let go";
+  o.setActive(false);
+  world_.frame(1.0 / 60);
+  EXPECT_EQ(graphics_->renderer().placedTexts().size(), 0u);
 }
 
 TEST_F(InterfaceDrawing, TheFontMeasurerAgreesWithTheFont) {
-  const FontTextMeasurer& m = interface_->measurer();
+  const TextMeasurer& m = graphics_->textMeasurer();
   engine::TextStyle style;
   style.size = 20;
   EXPECT_FLOAT_EQ(m.width("Čačak", style), graphics_->renderer().fonts().width("Čačak", 20, false, false));

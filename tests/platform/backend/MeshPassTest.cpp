@@ -9,7 +9,7 @@
 
 #include "TestPictures.h"
 #include "platform/backend/gl/MeshPass.h"
-#include "platform/backend/headless/HeadlessGraphics.h"
+#include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/io/ResourceStore.h"
 
 namespace engine::backend {
@@ -44,7 +44,7 @@ class MeshPassRender : public ::testing::Test {
  protected:
   void SetUp() override {
     try {
-      graphics_ = HeadlessGraphics::create(store_, size_);
+      graphics_ = HeadlessBackend::create(store_, size_);
     } catch (const BackendError& e) {
       GTEST_SKIP() << "no offscreen GL context: " << e.what();
     }
@@ -76,7 +76,7 @@ class MeshPassRender : public ::testing::Test {
 
   ResourceStore store_;
   PixelSize size_{64, 64};
-  std::unique_ptr<HeadlessGraphics> graphics_;
+  std::unique_ptr<HeadlessBackend> graphics_;
   std::unique_ptr<MeshPass> pass_;
   SceneView view_;
 };

@@ -1,22 +1,16 @@
 #pragma once
 #include <vector>
 
-#include "platform/backend/draw/DrawList.h"
 #include "platform/core/World.h"
+#include "platform/draw/DrawListSource.h"
 
 namespace engine::backend {
 
 class Renderer;
 
-// Turns what the world holds into draw commands, such as the interface components' glue.
-class DrawListSource {
- public:
-  virtual ~DrawListSource() = default;
-  virtual void collect(const World& world, DrawList& list) = 0;
-};
-
 // The drawing step of the frame: collects the draw list from its sources, in the order they were
-// added, and has the renderer draw it at the world's screen size.
+// added (the interface's is the app's UiSystem), and has the renderer draw it at the world's
+// screen size.
 class DrawSystem : public FrameSystem {
  public:
   explicit DrawSystem(Renderer& renderer) : renderer_(renderer) {}

@@ -4,7 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/backend/draw/DrawList.h"
+#include "platform/core/Math.h"
+#include "platform/draw/Corners.h"
 
 namespace engine::backend {
 

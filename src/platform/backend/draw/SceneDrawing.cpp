@@ -1,6 +1,7 @@
 #include "platform/backend/draw/SceneDrawing.h"
 
 #include "platform/backend/gl/Renderer.h"
+#include "platform/core/World.h"
 
 namespace engine::backend {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/backend/draw/DrawSystem.h"
 #include "platform/backend/gl/MeshPass.h"
+#include "platform/draw/DrawListSource.h"
 #include "platform/scene3d/SceneView.h"
 
 namespace engine::backend {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/backend/text/TextLayout.h"
 #include "platform/io/Log.h"
 
 namespace engine::backend {
@@ -62,6 +61,7 @@ Renderer::Renderer(GlFunctions& gl, GlFlavour flavour, const ResourceStore& stor
                                                             : options_.fontFolders)),
       atlasTexture_(gl, options_.atlasSize),
       atlas_(*fonts_, atlasTexture_, options_.atlasSize.width, options_.atlasSize.height),
+      texts_(*fonts_),
       loader_(store, options_.pictureMode),
       uploader_(gl),
       pictures_(loader_, uploader_, options_.pictureBudget),
@@ -111,6 +111,7 @@ void Renderer::prepare(const DrawList& list, PixelSize frameSize) {
       atlasOverflowLogged_ = true;
     }
   }
+  texts_.endFrame();
 }
 
 void Renderer::submit(PixelSize frameSize) {
@@ -198,7 +199,9 @@ void Renderer::addQuad(const QuadCommand& q, Rect frame) {
 }
 
 bool Renderer::addText(const TextCommand& t, Rect frame) {
-  if (!t.layout || t.layout->glyphs.empty() || !finite(t.corners)) return true;
+  if (!t.block || !finite(t.corners)) return true;
+  const PlacedText& placed = texts_.place(t.block);
+  if (placed.glyphs.empty()) return true;
   bool clippedAway = false;
   const std::optional<PixelBox> clip = clipFor(t.clip, frame, clippedAway);
   if (clippedAway) {
@@ -207,8 +210,9 @@ bool Renderer::addText(const TextCommand& t, Rect frame) {
   }
   const Rect visible = t.clip ? intersection(*t.clip, frame) : frame;
   const Corners& c = t.corners;
-  const Vector2 ex = t.boxSize.x > 0 ? (c[1] - c[0]) / t.boxSize.x : Vector2(1, 0);
-  const Vector2 ey = t.boxSize.y > 0 ? (c[3] - c[0]) / t.boxSize.y : Vector2(0, 1);
+  const Vector2 box = t.block->box;
+  const Vector2 ex = box.x > 0 ? (c[1] - c[0]) / box.x : Vector2(1, 0);
+  const Vector2 ey = box.y > 0 ? (c[3] - c[0]) / box.y : Vector2(0, 1);
   const float lx = glm::length(ex), ly = glm::length(ey);
   if (!(lx > 0) || !(ly > 0)) return true;
   const float scale = std::sqrt(lx * ly);  // pixels per layout unit
@@ -216,7 +220,7 @@ bool Renderer::addText(const TextCommand& t, Rect frame) {
   const bool upright = std::fabs(ux.y) < 1e-4f && std::fabs(uy.x) < 1e-4f && ux.x > 0 && uy.y > 0;
   const float atlasW = static_cast<float>(atlas_.width()), atlasH = static_cast<float>(atlas_.height());
 
-  for (const PlacedGlyph& g : t.layout->glyphs) {
+  for (const PlacedGlyph& g : placed.glyphs) {
     const float wanted = g.size * scale;
     if (!std::isfinite(wanted) || wanted < 0.5f) continue;
     const int pixelSize = std::clamp(static_cast<int>(std::lround(wanted)), 1, GlyphAtlas::kMaxPixelSize);

@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "platform/backend/draw/DrawList.h"
 #include "platform/backend/draw/QuadBatcher.h"
 #include "platform/backend/gl/Framebuffer.h"
 #include "platform/backend/gl/GlContext.h"
@@ -16,6 +15,8 @@
 #include "platform/backend/pictures/PictureLoader.h"
 #include "platform/backend/text/FontLibrary.h"
 #include "platform/backend/text/GlyphAtlas.h"
+#include "platform/backend/text/PlacedTextCache.h"
+#include "platform/draw/DrawList.h"
 #include "platform/io/ResourceStore.h"
 
 namespace engine::backend {
@@ -40,8 +41,9 @@ struct RenderStats {
 };
 
 // Draws a frame: the 3D pass if there is one, then the draw list in order, into a framebuffer of
-// its own that a window is given by present() and a screenshot reads back. Needs its GL context
-// current on the calling thread for its whole life.
+// its own that a window is given by present() and a screenshot reads back. Text blocks are shaped
+// and placed here, and kept placed while the engine hands the same block again. Needs its GL
+// context current on the calling thread for its whole life.
 class Renderer {
  public:
   Renderer(GlFunctions& gl, GlFlavour flavour, const ResourceStore& store, RendererOptions options = {});
@@ -50,9 +52,9 @@ class Renderer {
   ~Renderer();
 
   void render(const DrawList& list, PixelSize frameSize);
-  // The two halves of render: turning the list into batches (pictures, glyphs, vertices: all on
-  // the CPU, though glyphs and textures are uploaded as they first appear), then clearing, the
-  // 3D pass and the draw calls.
+  // The two halves of render: turning the list into batches (pictures, placed text, glyphs,
+  // vertices: all on the CPU, though glyphs and textures are uploaded as they first appear), then
+  // clearing, the 3D pass and the draw calls.
   void prepare(const DrawList& list, PixelSize frameSize);
   void submit(PixelSize frameSize);
   // Copies the last frame to the window's framebuffer, scaled to its size.
@@ -70,6 +72,7 @@ class Renderer {
   void releaseStreamTexture(StreamTextureId id);
 
   FontLibrary& fonts() { return *fonts_; }
+  const PlacedTextCache& placedTexts() const { return texts_; }
   PictureLoader& pictureLoader() { return loader_; }
   PictureCache& pictures() { return pictures_; }
   GlyphAtlas& atlas() { return atlas_; }
@@ -95,6 +98,7 @@ class Renderer {
   std::unique_ptr<FontLibrary> fonts_;
   AtlasTexture atlasTexture_;
   GlyphAtlas atlas_;
+  PlacedTextCache texts_;
   PictureLoader loader_;
   GlPictureUploader uploader_;
   PictureCache pictures_;

@@ -45,21 +45,12 @@ FontLibrary::~FontLibrary() = default;
 const std::vector<ShapedGlyph>& FontLibrary::shape(std::string_view utf8, FontStyle style) {
   ShapeCache& cache = cache_[indexOf(style)];
   if (auto it = cache.find(utf8); it != cache.end()) return it->second;
-  const bool hasControls =
-      std::any_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
-  if (!hasControls) {
-    faces_[indexOf(style)]->shape(utf8, scratch_);
-  } else {
-    // Control characters have no glyph: a tab shows as a space, the others (a carriage return
-    // left at a line's end) as nothing, rather than as missing-glyph boxes.
-    std::string clean(utf8);
-    std::replace(clean.begin(), clean.end(), '\t', ' ');
-    faces_[indexOf(style)]->shape(clean, scratch_);
-    std::erase_if(scratch_, [&](const ShapedGlyph& g) {
-      const auto b = g.cluster < utf8.size() ? static_cast<unsigned char>(utf8[g.cluster]) : 0x20;
-      return b < 0x20 && b != '\t';
-    });
-  }
+  faces_[indexOf(style)]->shape(utf8, scratch_);
+  // Control characters have no glyph and show as nothing rather than as missing-glyph boxes (the
+  // line breaker has made tabs spaces and taken the line breaks out already).
+  std::erase_if(scratch_, [&](const ShapedGlyph& g) {
+    return g.cluster < utf8.size() && static_cast<unsigned char>(utf8[g.cluster]) < 0x20;
+  });
   if (cache.size() >= kMaxCachedShapes) cache.clear();
   return cache.emplace(std::string(utf8), scratch_).first->second;
 }
@@ -67,19 +58,9 @@ const std::vector<ShapedGlyph>& FontLibrary::shape(std::string_view utf8, FontSt
 FontMetrics FontLibrary::metrics(FontStyle style) const { return faces_[indexOf(style)]->metrics(); }
 
 float FontLibrary::width(std::string_view utf8, float size, bool bold, bool italic) {
-  const FontStyle style = fontStyleOf(bold, italic);
-  float widest = 0;
-  std::size_t start = 0;
-  while (start <= utf8.size()) {
-    std::size_t end = utf8.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) end = utf8.size();
-    float w = 0;
-    for (const ShapedGlyph& g : shape(utf8.substr(start, end - start), style)) w += g.advance;
-    widest = std::max(widest, w);
-    if (end < utf8.size() && utf8[end] == '\r' && end + 1 < utf8.size() && utf8[end + 1] == '\n') ++end;
-    start = end + 1;
-  }
-  return widest * size;
+  float w = 0;
+  for (const ShapedGlyph& g : shape(utf8, fontStyleOf(bold, italic))) w += g.advance;
+  return w * size;
 }
 
 float FontLibrary::lineHeight(float size) const { return faces_[0]->metrics().lineHeight * size; }

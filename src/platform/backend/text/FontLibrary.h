@@ -8,7 +8,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/backend/text/TextLayout.h"
 #include "platform/backend/text/TextShaper.h"
 
 namespace engine::backend {
@@ -44,13 +43,10 @@ class FontLibrary : public TextShaper {
   const std::vector<ShapedGlyph>& shape(std::string_view utf8, FontStyle style) override;
   FontMetrics metrics(FontStyle style) const override;
 
-  // Measuring for the interface toolkit: the advance of the text on one line (the widest line
-  // where it holds "\n"), the distance of two lines, and the size of a wrapped layout.
+  // Measuring for the engine's line breaker: the advance of a piece of one line, and the
+  // distance of two lines.
   float width(std::string_view utf8, float size, bool bold, bool italic);
   float lineHeight(float size) const;
-  Vector2 layoutSize(const std::vector<StyledRun>& runs, float wrapWidth) {
-    return measureText(*this, runs, wrapWidth);
-  }
 
   GlyphBitmap rasterize(FontStyle style, std::uint32_t glyph, int pixelSize);
 

@@ -3,7 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/backend/text/TextStyle.h"
+#include "platform/backend/text/FontStyle.h"
+#include "platform/core/Math.h"
 
 namespace engine::backend {
 

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+
+#include "platform/backend/BackendError.h"
 
 namespace engine::backend {
 namespace {
@@ -20,38 +23,34 @@ double wallClock() {
 }  // namespace
 
 std::unique_ptr<WindowBackend> WindowBackend::open(const ResourceStore& store, WindowOptions options) {
+  // Without a display the video layer may still "open" a window nobody can see (an offscreen or
+  // framebuffer driver) and the guide would run unseen forever.
+  const auto set = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v != nullptr && *v != '\0';
+  };
+  if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER"))
+    throw BackendError("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
   // The Android back key arrives as a key instead of ending the app.
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-  std::unique_ptr<WindowBackend> b(new WindowBackend());
   ContextOptions context;
   context.title = options.title;
   context.size = options.portraitSize;
   context.vsync = options.vsync;
-  b->context_ = GlContext::create(context);
-  b->renderer_ =
-      std::make_unique<Renderer>(b->context_->gl(), b->context_->flavour(), store, std::move(options.renderer));
-  b->drawSystem_ = std::make_unique<DrawSystem>(*b->renderer_);
-  return b;
-}
-
-WindowBackend::~WindowBackend() {
-  drawSystem_.reset();
-  renderer_.reset();
-  context_.reset();
+  return std::unique_ptr<WindowBackend>(new WindowBackend(store, context, std::move(options.renderer)));
 }
 
 void WindowBackend::applyOrientation(Orientation orientation) {
-  const PixelSize now = context_->windowSize();
+  const PixelSize now = context().windowSize();
   const int longSide = std::max(now.width, now.height), shortSide = std::min(now.width, now.height);
-  context_->setWindowSize(orientation == Orientation::Portrait ? PixelSize{shortSide, longSide}
+  context().setWindowSize(orientation == Orientation::Portrait ? PixelSize{shortSide, longSide}
                                                                : PixelSize{longSide, shortSide});
 }
 
 void WindowBackend::run(World& world) {
   world.setLocalClock(wallClock);
   lastCounter_ = 0;
-  while (step(world)) {
-  }
+  Backend::run(world);
 }
 
 bool WindowBackend::step(World& world) {
@@ -60,8 +59,8 @@ bool WindowBackend::step(World& world) {
   if (input_.quitRequested() || system_.quitRequested()) return false;
   if (auto orientation = system_.takeOrientationRequest()) applyOrientation(*orientation);
 
-  const PixelSize drawable = context_->drawableSize();
-  input_.setSizes(context_->windowSize(), drawable);
+  const PixelSize drawable = context().drawableSize();
+  input_.setSizes(context().windowSize(), drawable);
   world.setScreenSize({static_cast<float>(drawable.width), static_cast<float>(drawable.height)});
 
   const std::uint64_t counter = SDL_GetPerformanceCounter();
@@ -72,8 +71,8 @@ bool WindowBackend::step(World& world) {
   lastCounter_ = counter;
 
   world.frame(dt, input_.takeFrame());
-  renderer_->present(drawable);
-  context_->swap();
+  renderer().present(drawable);
+  context().swap();
   // Where the display does not pace the swap (no vertical sync, a virtual display), wait out the
   // rest of the frame rather than spin.
   const double spent = static_cast<double>(SDL_GetPerformanceCounter() - counter) /

@@ -1,10 +1,10 @@
 #pragma once
 #include "platform/backend/text/FontLibrary.h"
-#include "platform/ui/TextMeasurer.h"
+#include "platform/text/TextMeasurer.h"
 
 namespace engine::backend {
 
-// The interface toolkit's measurer, answered by the real font, so layout and drawing agree.
+// The engine's measurer, answered by the real font, so layout and drawing agree.
 class FontTextMeasurer : public TextMeasurer {
  public:
   explicit FontTextMeasurer(FontLibrary& fonts) : fonts_(fonts) {}

@@ -1,12 +1,10 @@
-#include "platform/backend/draw/DrawList.h"
+#include "platform/draw/Corners.h"
 
 #include <algorithm>
 
-namespace engine::backend {
+namespace engine {
 
-Corners cornersOf(const Rect& r) {
-  return {r.min, Vector2(r.max.x, r.min.y), r.max, Vector2(r.min.x, r.max.y)};
-}
+Corners cornersOf(const Rect& r) { return {r.min, Vector2(r.max.x, r.min.y), r.max, Vector2(r.min.x, r.max.y)}; }
 
 Vector2 mapToCorners(const Corners& c, Vector2 boxSize, Vector2 local) {
   const Vector2 u = boxSize.x != 0 ? (c[1] - c[0]) / boxSize.x : Vector2(0, 0);
@@ -23,4 +21,4 @@ Rect boundsOf(const Corners& c) {
   return r;
 }
 
-}  // namespace engine::backend
+}  // namespace engine

@@ -1,4 +1,4 @@
-#include "platform/backend/interface/FontTextMeasurer.h"
+#include "platform/backend/text/FontTextMeasurer.h"
 
 namespace engine::backend {
 

@@ -1,4 +1,4 @@
-#include "platform/backend/headless/PngFile.h"
+#include "platform/backend/pictures/PngFile.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "platform/ui/RichText.h"
+#include "platform/text/TextRun.h"
 
 namespace engine {
 
@@ -10,7 +10,7 @@ namespace engine {
 class TextMeasurer {
  public:
   virtual ~TextMeasurer() = default;
-  // Advance width of a piece of one line (no line feeds) in the style.
+  // Advance width of a piece of one line (no line breaks) in the style.
   virtual float width(std::string_view utf8, const TextStyle& style) const = 0;
   // Distance between the baselines of two lines in the style.
   virtual float lineHeight(const TextStyle& style) const = 0;

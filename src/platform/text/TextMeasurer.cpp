@@ -1,6 +1,6 @@
-#include "platform/ui/TextMeasurer.h"
+#include "platform/text/TextMeasurer.h"
 
-#include "platform/ui/Utf8.h"
+#include "platform/text/Utf8.h"
 
 namespace engine {
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -7,14 +6,12 @@
 #include <variant>
 #include <vector>
 
-#include "platform/core/Math.h"
-#include "platform/core/Rect.h"
+#include "platform/draw/Corners.h"
+#include "platform/draw/TextBlock.h"
 
-namespace engine::backend {
+namespace engine {
 
-struct TextLayout;
-
-// A texture that the renderer made for frames that change, such as video; 0 is none.
+// A texture that the backend made for frames that change, such as video; 0 is none.
 using StreamTextureId = std::uint32_t;
 
 // What a quad shows: its colour alone, a picture of the resource store, or a stream texture.
@@ -31,16 +28,6 @@ using QuadTexture = std::variant<std::monostate, PictureSource, StreamSource>;
 // How a picture fills its quad: stretched, or shrunk to the picture's aspect and centred.
 enum class PictureFit { Stretch, PreserveAspect };
 
-// Corners are in screen pixels, origin lower left, y up, in the order lower-left, lower-right,
-// upper-right, upper-left, so any rotation and scale of the element comes through unchanged.
-using Corners = std::array<Vector2, 4>;
-
-Corners cornersOf(const Rect& r);
-// Maps a point of a box of the given size (origin lower left) onto the corners.
-Vector2 mapToCorners(const Corners& c, Vector2 boxSize, Vector2 local);
-// Bounding box of the corners.
-Rect boundsOf(const Corners& c);
-
 struct QuadCommand {
   Corners corners{};
   Color color = kWhite;  // tint, straight alpha
@@ -50,18 +37,19 @@ struct QuadCommand {
   std::optional<Rect> clip;  // screen pixels; nothing outside it is drawn
 };
 
-// A laid-out text placed on a box: local units of the layout map onto the box's corners.
+// A text block on a box: the block's units map onto the box's corners. A block that stays the
+// same object from frame to frame lets the backend keep its glyphs placed.
 struct TextCommand {
-  std::shared_ptr<const TextLayout> layout;
+  std::shared_ptr<const TextBlock> block;
   Corners corners{};
-  Vector2 boxSize{0, 0};  // in layout units
-  Color tint = kWhite;    // multiplies every run's colour
+  Color tint = kWhite;  // multiplies every run's colour
   std::optional<Rect> clip;
 };
 
 using DrawCommand = std::variant<QuadCommand, TextCommand>;
 
-// What one frame draws over the 3D pass, in drawing order (later on top). Built anew each frame.
+// What one frame draws over the 3D pass, in drawing order (later on top). Built anew each frame
+// by the engine; a backend only reads it.
 class DrawList {
  public:
   void add(QuadCommand quad) { commands_.emplace_back(std::move(quad)); }
@@ -75,4 +63,4 @@ class DrawList {
   std::vector<DrawCommand> commands_;
 };
 
-}  // namespace engine::backend
+}  // namespace engine

@@ -1,10 +1,11 @@
-#include "platform/ui/TextLayout.h"
+#include "platform/text/LineBreaker.h"
 
 #include <algorithm>
+#include <deque>
 #include <optional>
 #include <string_view>
 
-#include "platform/ui/Utf8.h"
+#include "platform/text/Utf8.h"
 
 namespace engine {
 namespace {
@@ -16,14 +17,14 @@ class LineBreaker {
   LineBreaker(const std::vector<TextRun>& runs, float maxWidth, bool wrap, const TextMeasurer& measurer)
       : runs_(runs), maxWidth_(maxWidth), wrap_(wrap), measurer_(measurer) {}
 
-  std::vector<TextLine> lines() {
+  std::vector<BrokenLine> lines() {
     tokenize();
     if (tokens_.empty()) return {};
     std::vector<std::size_t> pendingSpaces;
     std::size_t i = 0;
     while (i < tokens_.size()) {
       const Token& t = tokens_[i];
-      if (t.kind == Kind::LineFeed) {
+      if (t.kind == Kind::Break) {
         pendingSpaces.clear();
         finishLine(t.run);
         ++i;
@@ -56,15 +57,26 @@ class LineBreaker {
   }
 
  private:
-  enum class Kind { Word, Space, LineFeed };
+  enum class Kind { Word, Space, Break };
   struct Token {
     Kind kind;
     std::size_t run;
-    std::string_view text;
+    std::string_view text;  // as it shows
     float width;
   };
 
-  static Kind kindOf(char c) { return c == '\n' ? Kind::LineFeed : c == ' ' ? Kind::Space : Kind::Word; }
+  static Kind kindOf(char c) {
+    if (c == '\n' || c == '\r') return Kind::Break;
+    return c == ' ' || c == '\t' ? Kind::Space : Kind::Word;
+  }
+
+  // White space as it shows: each tab as spaces.
+  std::string_view shownSpaces(std::string_view piece) {
+    if (piece.find('\t') == std::string_view::npos) return piece;
+    std::string& shown = expanded_.emplace_back();
+    for (char c : piece) shown.append(c == '\t' ? static_cast<std::size_t>(kSpacesPerTab) : 1, ' ');
+    return shown;
+  }
 
   void tokenize() {
     for (std::size_t r = 0; r < runs_.size(); ++r) {
@@ -73,11 +85,15 @@ class LineBreaker {
       while (at < text.size()) {
         const Kind kind = kindOf(text[at]);
         std::size_t end = at + 1;
-        if (kind != Kind::LineFeed)
+        if (kind == Kind::Break) {
+          if (text[at] == '\r' && end < text.size() && text[end] == '\n') ++end;
+          tokens_.push_back({kind, r, text.substr(at, end - at), 0.0f});
+        } else {
           while (end < text.size() && kindOf(text[end]) == kind) ++end;
-        const std::string_view piece = text.substr(at, end - at);
-        const float width = kind == Kind::LineFeed ? 0.0f : measurer_.width(piece, runs_[r].style);
-        tokens_.push_back({kind, r, piece, width});
+          std::string_view piece = text.substr(at, end - at);
+          if (kind == Kind::Space) piece = shownSpaces(piece);
+          tokens_.push_back({kind, r, piece, measurer_.width(piece, runs_[r].style)});
+        }
         at = end;
       }
     }
@@ -88,7 +104,7 @@ class LineBreaker {
       line_.pieces.push_back({run, std::string(), line_.width, 0});
       line_.height = std::max(line_.height, measurer_.lineHeight(runs_[run].style));
     }
-    TextPiece& p = line_.pieces.back();
+    LinePiece& p = line_.pieces.back();
     p.text += text;
     p.width += width;
     line_.width += width;
@@ -117,20 +133,21 @@ class LineBreaker {
   bool wrap_;
   const TextMeasurer& measurer_;
   std::vector<Token> tokens_;
-  std::vector<TextLine> lines_;
-  TextLine line_;
+  std::deque<std::string> expanded_;  // the shown text of white space with tabs; stays in place
+  std::vector<BrokenLine> lines_;
+  BrokenLine line_;
 };
 
 }  // namespace
 
-std::vector<TextLine> breakLines(const std::vector<TextRun>& runs, float maxWidth, bool wrap,
-                                 const TextMeasurer& measurer) {
+std::vector<BrokenLine> breakLines(const std::vector<TextRun>& runs, float maxWidth, bool wrap,
+                                   const TextMeasurer& measurer) {
   return LineBreaker(runs, maxWidth, wrap, measurer).lines();
 }
 
-Vector2 linesExtent(const std::vector<TextLine>& lines) {
+Vector2 linesExtent(const std::vector<BrokenLine>& lines) {
   Vector2 extent{0, 0};
-  for (const TextLine& l : lines) {
+  for (const BrokenLine& l : lines) {
     extent.x = std::max(extent.x, l.width);
     extent.y += l.height;
   }

@@ -1,0 +1,25 @@
+#pragma once
+#include <optional>
+
+#include "platform/draw/Corners.h"
+#include "platform/draw/DrawList.h"
+#include "platform/text/TextMeasurer.h"
+
+namespace engine {
+
+// What a visual needs to describe itself: where its object's rectangle is on screen, the clip
+// in force there, the list it adds to, and the measurer layout used (so labels break where
+// layout measured them).
+struct DrawContext {
+  DrawList& list;
+  const TextMeasurer& measurer;
+  Corners corners{};         // the object's rectangle on screen
+  Vector2 box{0, 0};         // the rectangle's size in the object's own units
+  std::optional<Rect> clip;  // for what the object draws
+  // What a clip sets: the clip for the object's children, and whether the object's image shows
+  // (a mask may use it only to clip).
+  std::optional<Rect> childClip;
+  bool imageShown = true;
+};
+
+}  // namespace engine

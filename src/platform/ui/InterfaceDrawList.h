@@ -1,0 +1,14 @@
+#pragma once
+#include "platform/draw/DrawList.h"
+#include "platform/text/TextMeasurer.h"
+
+namespace engine {
+
+class World;
+
+// The interface's draw commands: the visuals of every active object with a rectangle in the
+// loaded stages, in find order (later on top), each describing itself on its rectangle's four
+// world corners, clipped by the masks above it.
+void describeInterface(const World& world, const TextMeasurer& measurer, DrawList& list);
+
+}  // namespace engine
