@@ -39,6 +39,7 @@ class App {
 
   engine::World& world() { return world_; }
   engine::ResourceStore& store() { return store_; }
+  engine::FileAssets& assets() { return assets_; }
   engine::Preferences& preferences() { return *preferences_; }
   engine::RecordingSystemServices& system() { return system_; }
   engine::UiSystem& ui() { return ui_; }

@@ -73,19 +73,18 @@ std::optional<std::string> changeFault(const engine::ResourceId& changed, engine
   return std::nullopt;
 }
 
-std::optional<std::string> screenDocumentFault(const engine::ResourceStore& store, const fs::path& content) {
-  const std::string kind = LoadData::action.value_or("");
-  const std::string name = LoadData::data.value_or("");
+std::optional<std::string> screenDocumentFault(const engine::ResourceStore& store, const fs::path& content,
+                                               const std::string& kind, const std::string& language,
+                                               const std::string& name) {
   if (!Entities::isSceneAction(kind) || name.empty()) return std::nullopt;
-  // In the screen's language, else in the one the loader falls back to.
-  for (const std::string& language : {LoadData::language.value_or(""), LoadData::FallbackLanguage()}) {
-    const engine::ResourceBytes read = store.load("data/" + language + "/" + name, engine::ResourceKind::Text);
+  for (const std::string& folder : {language, LoadData::FallbackLanguage()}) {
+    const engine::ResourceBytes read = store.load("data/" + folder + "/" + name, engine::ResourceKind::Text);
     if (read.missing()) continue;
     if (!read.bytes) return read.problem();
     if (auto scene = Entities::readScene(kind, *read.bytes); !scene) return at(shown(*read.file, content), scene.error());
     return std::nullopt;
   }
-  return "no document data/" + LoadData::language.value_or("") + "/" + name + " in any language";
+  return "no document data/" + language + "/" + name + " in any language";
 }
 
 }  // namespace guide

@@ -17,9 +17,11 @@ namespace guide {
 std::optional<std::string> changeFault(const engine::ResourceId& changed, engine::FileAssets& assets,
                                        const engine::ResourceStore& store, const std::filesystem::path& content);
 
-// Why the screen showing could not be built again from its document as it now stands (missing in
-// every language, or not reading as the screen's kind); none when it can, or when the screen
-// reads no document.
-std::optional<std::string> screenDocumentFault(const engine::ResourceStore& store, const std::filesystem::path& content);
+// Why a screen of the kind (an action) could not be built from its document as it now stands,
+// read as the screen loader reads it in the language, else in the one it falls back to (missing in
+// both, refused, or not reading as the kind); none when it can, or when the kind reads no document.
+std::optional<std::string> screenDocumentFault(const engine::ResourceStore& store, const std::filesystem::path& content,
+                                               const std::string& kind, const std::string& language,
+                                               const std::string& name);
 
 }  // namespace guide

@@ -1,6 +1,7 @@
 #include "app/LiveReload.h"
 
 #include "app/ChangeFaults.h"
+#include "navigation/LoadData.h"
 #include "navigation/RebuildScreen.h"
 #include "platform/io/Log.h"
 #include "platform/ui/Image.h"
@@ -67,7 +68,9 @@ void LiveReload::beginFrame(engine::World& world) {
   }
   if (faults.empty() && concerning.empty()) return;
   if (faults.empty())
-    if (auto fault = screenDocumentFault(store_, content_)) faults.push_back(std::move(*fault));
+    if (auto fault = screenDocumentFault(store_, content_, LoadData::action.value_or(""), LoadData::language.value_or(""),
+                                         LoadData::data.value_or("")))
+      faults.push_back(std::move(*fault));
   if (!faults.empty()) {
     tell(faults);  // the screen stays as it is
     return;

@@ -175,4 +175,9 @@ void ResourceRequests::clear() {
   ids_.clear();
 }
 
+std::set<ResourceId> ResourceRequests::take() {
+  const std::lock_guard lock(mutex_);
+  return std::exchange(ids_, {});
+}
+
 }  // namespace engine

@@ -53,6 +53,8 @@ class ResourceRequests {
   void note(const ResourceId& id);
   bool contains(const ResourceId& id) const;
   void clear();
+  // What was noted, and the record cleared.
+  std::set<ResourceId> take();
 
  private:
   mutable std::mutex mutex_;
