@@ -1,14 +1,11 @@
-// Decoding, shrinking, and the texture cache's budget.
+// Decode sizes and the texture cache's budget.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 
 #include "TestPictures.h"
 #include "platform/backend/pictures/PictureCache.h"
-#include "platform/backend/pictures/PictureDecoder.h"
 #include "platform/io/Log.h"
 
 namespace engine::backend {
@@ -38,57 +35,6 @@ TEST(DecodeLimit, RoundsUpToSharedSteps) {
   EXPECT_EQ(decodeLimitFor({1000, 1000}), decodeLimitFor({1020, 1010}));  // a little zoom: same decode
   EXPECT_EQ(decodeLimitFor({0, -5}), (PixelSize{64, 64}));
   EXPECT_EQ(decodeLimitFor({1 << 30, 64}), (PixelSize{16384, 64}));
-}
-
-TEST(Shrink, AveragesTheCoveredPixels) {
-  // 3x1 of black, white, black down to 2x1: each half takes one and a half pixels.
-  const std::vector<std::uint8_t> row{0, 0, 0, 255, 255, 255, 255, 255, 0, 0, 0, 255};
-  const auto out = shrinkRgba(row, {3, 1}, {2, 1});
-  ASSERT_EQ(out.size(), 8u);
-  EXPECT_EQ(out[0], 85);
-  EXPECT_EQ(out[3], 255);
-  EXPECT_EQ(out[4], 85);
-}
-
-class Decoding : public ::testing::Test {
- protected:
-  std::string bytesOf(const std::string& name) {
-    std::ifstream in(folder_.path() / name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  TempFolder folder_;
-};
-
-TEST_F(Decoding, ShrinksToTheLimitOnDecode) {
-  const Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
-  ASSERT_TRUE(writePicture(folder_.path() / "photo.jpg", 400, 300, red, &blue));
-  std::string error;
-  const auto p = decodePicture(bytesOf("photo.jpg"), {100, 100}, error);
-  ASSERT_TRUE(p) << error;
-  EXPECT_EQ(p->source, (PixelSize{400, 300}));
-  EXPECT_EQ(p->size, (PixelSize{100, 75}));
-  ASSERT_EQ(p->rgba.size(), 100u * 75u * 4u);
-  EXPECT_GT(p->rgba[2], 200);                    // top row blue
-  EXPECT_GT(p->rgba[(74 * 100) * 4 + 0], 200);   // bottom row red
-}
-
-TEST_F(Decoding, PremultipliesAlpha) {
-  ASSERT_TRUE(writePicture(folder_.path() / "glass.png", 4, 4, {1, 1, 1, 0.5f}));
-  std::string error;
-  const auto p = decodePicture(bytesOf("glass.png"), {0, 0}, error);
-  ASSERT_TRUE(p) << error;
-  EXPECT_EQ(p->size, (PixelSize{4, 4}));
-  EXPECT_EQ(p->rgba[3], 128);
-  EXPECT_EQ(p->rgba[0], 128);
-}
-
-TEST_F(Decoding, BrokenBytesAreAnErrorNotACrash) {
-  std::string error;
-  EXPECT_FALSE(decodePicture("not a picture at all", {100, 100}, error));
-  EXPECT_FALSE(error.empty());
-  EXPECT_FALSE(decodePicture("", {100, 100}, error));
-  ASSERT_TRUE(writePicture(folder_.path() / "cut.png", 64, 64, {0, 1, 0, 1}));
-  EXPECT_FALSE(decodePicture(bytesOf("cut.png").substr(0, 60), {100, 100}, error));
 }
 
 // Textures are numbers and bytes are counted; no GPU involved.

@@ -46,4 +46,6 @@ TextureName GlPictureUploader::upload(const DecodedPicture& picture) {
 
 void GlPictureUploader::release(TextureName texture) { gl_.DeleteTextures(1, &texture); }
 
+void GlPictureUploader::settle() { gl_.Finish(); }
+
 }  // namespace engine::backend

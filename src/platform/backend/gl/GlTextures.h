@@ -32,6 +32,7 @@ class GlPictureUploader : public TextureUploader {
   explicit GlPictureUploader(GlFunctions& gl) : gl_(gl) {}
   TextureName upload(const DecodedPicture& picture) override;
   void release(TextureName texture) override;
+  void settle() override;
 
  private:
   GlFunctions& gl_;

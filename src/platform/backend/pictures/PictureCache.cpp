@@ -110,6 +110,7 @@ PictureLookup PictureCache::acquire(std::string_view path, PixelSize onScreen, s
 }
 
 void PictureCache::evictOverBudget() {
+  bool released = false;
   while (residentBytes_ > budget_) {
     Entry* victimEntry = nullptr;
     std::size_t victimIndex = 0;
@@ -121,12 +122,15 @@ void PictureCache::evictOverBudget() {
           victimEntry = &entry;
           victimIndex = i;
         }
-    if (victimEntry == nullptr) return;  // everything left is drawn in this frame
+    if (victimEntry == nullptr) break;  // everything left is drawn in this frame
     const Variant v = victimEntry->variants[victimIndex];
     victimEntry->variants.erase(victimEntry->variants.begin() + static_cast<std::ptrdiff_t>(victimIndex));
     uploader_.release(v.texture.texture);
     residentBytes_ -= v.bytes;
+    released = true;
   }
+  // Headless runs (the immediate mode) draw frame after frame with nothing to pace them.
+  if (released && loader_.mode() == PictureLoader::Mode::Immediate) uploader_.settle();
 }
 
 }  // namespace engine::backend

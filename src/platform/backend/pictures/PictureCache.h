@@ -18,6 +18,9 @@ class TextureUploader {
   virtual ~TextureUploader() = default;
   virtual TextureName upload(const DecodedPicture& picture) = 0;
   virtual void release(TextureName texture) = 0;
+  // Waits until textures released so far are really gone: a driver keeps those that queued
+  // frames still draw, and where no display paces the frames, the queue can grow long.
+  virtual void settle() {}
 };
 
 struct PictureTexture {

@@ -17,13 +17,10 @@ struct DecodedPicture {
   std::size_t bytes() const { return rgba.size(); }
 };
 
-// Decodes PNG, JPEG or WebP bytes and shrinks the result to fit the limit, averaging the source
-// pixels each result pixel covers. What pictureRefusal() refuses is not decoded. Safe to call
-// from any thread. On failure returns none and says why in error, as a phrase to follow the
-// file's name ("is cut short: ...").
+// Decodes PNG, JPEG or WebP bytes at the size that fits the limit, each result pixel the average
+// of the source pixels it covers; a large picture never exists at its full size on the way.
+// What pictureRefusal() refuses is not decoded. Safe to call from any thread. On failure returns
+// none and says why in error, as a phrase to follow the file's name ("is cut short: ...").
 std::optional<DecodedPicture> decodePicture(std::string_view bytes, PixelSize limit, std::string& error);
-
-// Area-averaging resize of premultiplied RGBA, for shrinking only.
-std::vector<std::uint8_t> shrinkRgba(const std::vector<std::uint8_t>& rgba, PixelSize from, PixelSize to);
 
 }  // namespace engine::backend

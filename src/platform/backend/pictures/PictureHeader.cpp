@@ -116,7 +116,7 @@ std::optional<std::string> pictureRefusal(const std::optional<PictureHeader>& he
            " megapixels); pictures of more than " + std::to_string(kMostPicturePixels / 1000000) +
            " megapixels are not shown";
   }
-  if (!header->complete) return "is cut short: the file ends before its picture does";
+  if (!header->complete) return kCutShort;
   return std::nullopt;
 }
 

@@ -27,6 +27,9 @@ std::optional<PictureHeader> readPictureHeader(std::string_view bytes);
 // More pixels than this are never decoded: 256 MB as RGBA, far beyond what any screen shows.
 inline constexpr std::uint64_t kMostPicturePixels = std::uint64_t{8192} * 8192;
 
+// What is said of a file that ends before its picture does, by the header check and the decoders.
+inline constexpr const char* kCutShort = "is cut short: the file ends before its picture does";
+
 // Why a picture with this header is not decoded (a phrase to follow the file's name: "is cut
 // short: ..."), or none when it may be. The one rule for the app and for checking a guide.
 std::optional<std::string> pictureRefusal(const std::optional<PictureHeader>& header);

@@ -1,19 +1,21 @@
 #include "platform/backend/pictures/PictureLoader.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine::backend {
 
 PictureLoader::PictureLoader(const ResourceStore& store, Mode mode) : store_(store), mode_(mode) {
-  if (mode_ == Mode::Background) worker_ = std::jthread([this](std::stop_token stop) { work(stop); });
+  if (mode_ != Mode::Background) return;
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const unsigned workers = std::clamp(cores - 1, 1u, kMostWorkers);  // one core left for the frames
+  for (unsigned i = 0; i < workers; ++i) workers_.emplace_back([this](std::stop_token stop) { work(stop); });
 }
 
 PictureLoader::~PictureLoader() {
-  if (worker_.joinable()) {
-    worker_.request_stop();
-    wake_.notify_all();
-    worker_.join();
-  }
+  for (auto& worker : workers_) worker.request_stop();
+  wake_.notify_all();
+  workers_.clear();  // joins
 }
 
 PictureResult PictureLoader::decode(const PictureRequest& request) const {
@@ -69,13 +71,13 @@ void PictureLoader::work(std::stop_token stop) {
     if (stop.stop_requested()) return;
     PictureRequest next = std::move(queue_.back());
     queue_.pop_back();
-    busy_ = true;
+    ++busy_;
     lock.unlock();
     PictureResult result = decode(next);
     lock.lock();
     finished_.push_back(std::move(result));
-    busy_ = false;
-    if (queue_.empty()) idle_.notify_all();
+    --busy_;
+    if (queue_.empty() && busy_ == 0) idle_.notify_all();
   }
 }
 

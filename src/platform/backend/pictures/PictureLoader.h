@@ -28,15 +28,18 @@ struct PictureResult {
   bool dropped = false;  // given up unread because newer requests piled up; ask again if needed
 };
 
-// Reads and decodes pictures of the resource store. In the background mode one worker thread
-// takes the newest request first (what the user looks at now); in the immediate mode, for
-// headless runs that must draw the same frame every time, request() decodes before it returns.
+// Reads and decodes pictures of the resource store. In the background mode worker threads take
+// the newest request first (what the user looks at now); in the immediate mode, for headless
+// runs that must draw the same frame every time, request() decodes before it returns.
 class PictureLoader {
  public:
   enum class Mode { Background, Immediate };
   static constexpr std::size_t kMaxQueued = 32;
+  // Two photographs decode at once: a gallery page and its neighbour, or a screen's tiles in
+  // half the time, while the memory of pictures in flight stays small.
+  static constexpr unsigned kMostWorkers = 2;
 
-  // The store is read from the worker thread; its roots must not change while the loader lives.
+  // The store is read from the worker threads; its roots must not change while the loader lives.
   PictureLoader(const ResourceStore& store, Mode mode);
   PictureLoader(const PictureLoader&) = delete;
   PictureLoader& operator=(const PictureLoader&) = delete;
@@ -60,8 +63,8 @@ class PictureLoader {
   std::condition_variable idle_;
   std::deque<PictureRequest> queue_;
   std::vector<PictureResult> finished_;
-  bool busy_ = false;
-  std::jthread worker_;
+  unsigned busy_ = 0;  // workers decoding now
+  std::vector<std::jthread> workers_;
 };
 
 }  // namespace engine::backend
