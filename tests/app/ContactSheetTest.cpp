@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/LocalPainter.h"
 #include "app/Registration.h"
 #include "platform/io/Log.h"
 
@@ -40,10 +41,12 @@ class Sheet : public ::testing::Test {
     std::string why;
     drawing_ = Drawing::attach(*app_, "headless", why);
     if (!drawing_) GTEST_SKIP() << "no drawing here: " << why;
-    sheet_ = std::make_unique<ContactSheet>(*app_, *drawing_, root_ / "out", err_);
+    painter_ = std::make_unique<LocalPainter>(*app_, *drawing_, root_ / "out");
+    sheet_ = std::make_unique<ContactSheet>(root_ / "content", root_ / "out", err_);
   }
   void TearDown() override {
     sheet_.reset();
+    painter_.reset();
     drawing_.reset();
     app_.reset();
     fs::remove_all(root_);
@@ -57,35 +60,36 @@ class Sheet : public ::testing::Test {
   std::ostringstream err_;
   std::unique_ptr<App> app_;
   std::unique_ptr<Drawing> drawing_;
+  std::unique_ptr<LocalPainter> painter_;
   std::unique_ptr<ContactSheet> sheet_;
 };
 
 TEST_F(Sheet, OnlyTheShotsMadeOfAChangedFileAreDrawnAgain) {
-  ASSERT_EQ(sheet_->update(), 3);
+  ASSERT_EQ(sheet_->update(*painter_), 3);
   const std::string main = shot("main-main.png"), places = shot("list-places.png"), other = shot("list-other.png");
   std::string text = content("data/en/places.xml");
   text.replace(text.find("Place 1~"), 8, "Bridge~");
   write("data/en/places.xml", text);
   write("notes.txt", "no screen reads this");
-  sheet_->changed({"data/en/places.xml", "notes.txt"});
-  EXPECT_EQ(sheet_->update(), 1);
+  sheet_->changed({"data/en/places.xml", "notes.txt"}, *app_);
+  EXPECT_EQ(sheet_->update(*painter_), 1);
   EXPECT_NE(shot("list-places.png"), places);
   EXPECT_EQ(shot("list-other.png"), other);
   EXPECT_EQ(shot("main-main.png"), main);
   // A picture every screen shows.
   write("Pictures/photo.png", content("Pictures/photo.png"));
-  sheet_->changed({"Pictures/photo.png"});
-  EXPECT_EQ(sheet_->update(), 3);
+  sheet_->changed({"Pictures/photo.png"}, *app_);
+  EXPECT_EQ(sheet_->update(*painter_), 3);
   EXPECT_NE(read(root_ / "out/index.html").find("list-other.png"), std::string::npos);
 }
 
 TEST_F(Sheet, AChangeThatDoesNotReadIsToldAndItsShotsStay) {
-  ASSERT_EQ(sheet_->update(), 3);
+  ASSERT_EQ(sheet_->update(*painter_), 3);
   std::string text = content("data/en/other.xml");
   text.replace(text.find("</scene>"), 8, "</scen>");
   write("data/en/other.xml", text);
-  sheet_->changed({"data/en/other.xml"});
-  EXPECT_EQ(sheet_->update(), 0);
+  sheet_->changed({"data/en/other.xml"}, *app_);
+  EXPECT_EQ(sheet_->update(*painter_), 0);
   EXPECT_NE(err_.str().find("guide shots: data/en/other.xml:50:3: mismatched tag"), std::string::npos) << err_.str();
 }
 
