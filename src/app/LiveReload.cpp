@@ -13,6 +13,9 @@ namespace {
 
 // As long as a pending message of the loader stays.
 constexpr int kToastSeconds = 10;
+// A window that waits for input between frames still looks at the folder this often; a frame in
+// which nothing changed is not drawn.
+constexpr double kLookEverySeconds = 0.25;
 
 std::string listed(const std::vector<std::string>& files) {
   std::string out;
@@ -51,6 +54,7 @@ void LiveReload::tell(const std::vector<std::string>& faults) {
 }
 
 void LiveReload::beginFrame(engine::World& world) {
+  world.requestFrameIn(kLookEverySeconds);
   const std::vector<std::string> files = watcher_.poll();
   if (files.empty()) return;
   std::vector<std::string> faults, concerning;

@@ -16,7 +16,8 @@ namespace guide {
 // the screen showing (its document in any language, the settings, its stage and templates, a
 // picture it shows, its model: whatever it read since its stage was loaded), builds that screen
 // again in place, in this frame. A change that does not read keeps the screen as it is: the fault
-// goes to the log (the terminal) and to a toast.
+// goes to the log (the terminal) and to a toast. A window that sleeps while nothing is due is
+// woken four times a second to look.
 class LiveReload : public engine::FrameSystem {
  public:
   // The store must outlive this. Throws std::runtime_error when the folder cannot be watched.
