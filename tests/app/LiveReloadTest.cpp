@@ -150,6 +150,13 @@ TEST_F(LiveGuide, TheScreensStageAndTemplatesAreReadAgain) {
   EXPECT_NE(title().find("\"fontSize\": 30"), std::string::npos) << title();
 }
 
+TEST_F(LiveGuide, AWindowWaitingForInputStillLooksAtTheFolder) {
+  ask("frames 1");
+  const auto due = app_->world().nextFrameDue();
+  ASSERT_TRUE(due);
+  EXPECT_LE(*due - app_->world().time(), 0.25 + 1e-9);
+}
+
 TEST_F(LiveGuide, ChangesThatDoNotConcernTheScreenLeaveIt) {
   const std::string object = ask("find listItem#0");
   // Another screen's document, a stage not showing, a file no screen reads.
