@@ -41,7 +41,8 @@ std::vector<std::string> ContactSheet::languages(const fs::path& content) {
   return out;
 }
 
-std::map<ShotKey, ContactSheet::Kept> ContactSheet::walk(ShotPainter& painter, const std::vector<std::string>& languages,
+std::map<ShotKey, ContactSheet::Kept> ContactSheet::walk(ShotPainter& painter,
+                                                         const std::vector<std::string>& languages,
                                                          std::set<ShotKey>& drawn) {
   std::map<ShotKey, Kept> walked;
   std::set<ShotKey> reached;
@@ -100,7 +101,8 @@ void ContactSheet::writeSheet(const std::map<ShotKey, Kept>& shots, const std::v
         if (seen.insert(next).second) queue.push_back(next);
       if (!shot.hasStage) {
         // A screen kind this build has no stage for is listed, not failed.
-        sheet << "<figure><figcaption>" << html(screen.action + " " + screen.data) << ": no stage</figcaption></figure>\n";
+        sheet << "<figure><figcaption>" << html(screen.action + " " + screen.data)
+              << ": no stage</figcaption></figure>\n";
         continue;
       }
       const std::string picture = language + "/" + shotFileName(screen);
@@ -116,8 +118,7 @@ void ContactSheet::writeSheet(const std::map<ShotKey, Kept>& shots, const std::v
     }
   }
   sheet << "</body></html>\n";
-  if (!updated_)
-    err_ << "guide shots: " << written << " screens written to " << (out_ / "index.html").string() << '\n';
+  if (!updated_) err_ << "guide shots: " << written << " screens written to " << (out_ / "index.html").string() << '\n';
   else if (!drawn.empty())
     err_ << "guide shots: " << drawn.size() << " of " << written << " screens drawn again, in "
          << (out_ / "index.html").string() << '\n';

@@ -39,7 +39,8 @@ class ContactSheet {
     bool stale = false;
   };
   // Every shot the walk reaches, those kept as they were and those the painter draws.
-  std::map<ShotKey, Kept> walk(ShotPainter& painter, const std::vector<std::string>& languages, std::set<ShotKey>& drawn);
+  std::map<ShotKey, Kept> walk(ShotPainter& painter, const std::vector<std::string>& languages,
+                               std::set<ShotKey>& drawn);
   void writeSheet(const std::map<ShotKey, Kept>& shots, const std::vector<std::string>& languages,
                   const std::set<ShotKey>& drawn);
 

@@ -26,13 +26,13 @@ struct ShotKey {
 
 // What drawing one screen gave.
 struct Shot {
-  bool hasStage = false;  // false: this build has no stage for the action, nothing was drawn
-  bool written = false;   // its PNG was written
-  std::string error;      // why it was not
-  std::string language;   // the loader's, after any fallback
-  std::vector<Screen> links;           // the screens its taps open
-  std::set<engine::ResourceId> uses;   // whatever it read, the pictures it shows
-  std::vector<std::string> log;        // the diagnostic lines its drawing wrote
+  bool hasStage = false;              // false: this build has no stage for the action, nothing was drawn
+  bool written = false;               // its PNG was written
+  std::string error;                  // why it was not
+  std::string language;               // the loader's, after any fallback
+  std::vector<Screen> links;          // the screens its taps open
+  std::set<engine::ResourceId> uses;  // whatever it read, the pictures it shows
+  std::vector<std::string> log;       // the diagnostic lines its drawing wrote
 };
 
 // The PNG of a screen, in its language's folder of the sheet.

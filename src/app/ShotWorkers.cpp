@@ -28,27 +28,35 @@ std::string howItEnded(int status) {
   return "ended";
 }
 
+// Waits for the child to end; how it ended.
+int reap(pid_t pid) {
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) continue;
+  return status;
+}
+
 }  // namespace
 
 ShotWorkers::ShotWorkers(unsigned count, Serve serve) : serve_(std::move(serve)), spawnsLeft_(count) {
   for (unsigned i = 0; i < count; ++i) spawn();
-  while (!unable_ && std::any_of(children_.begin(), children_.end(), [](const Child& c) { return c.state == State::Starting; }))
+  while (!unable_ &&
+         std::any_of(children_.begin(), children_.end(), [](const Child& c) { return c.state == State::Starting; }))
     listen();
   started_ = true;
-  if (children_.empty() && !unable_) unable_ = "no drawing process could be started";
+  if (children_.empty() && !unable_) unable_ = "no drawing process could be started: " + lastEnd_;
 }
 
 ShotWorkers::~ShotWorkers() {
   for (Child& child : children_) child.channel = LineChannel(-1);  // each sees the end and stops
-  for (Child& child : children_) {
-    int status = 0;
-    while (::waitpid(child.pid, &status, 0) < 0 && errno == EINTR) {}
-  }
+  for (const Child& child : children_) reap(child.pid);
 }
 
 void ShotWorkers::spawn() {
   int ends[2];
-  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return;
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
+    lastEnd_ = std::string("no socket: ") + std::strerror(errno);
+    return;
+  }
   // What this process buffered must not be written twice.
   std::cout.flush();
   std::cerr.flush();
@@ -67,9 +75,11 @@ void ShotWorkers::spawn() {
     std::cerr.flush();
     ::_exit(status);  // none of the parent's state is the child's to tear down
   }
+  const int forkError = errno;
   ::close(ends[1]);
   if (pid < 0) {
     ::close(ends[0]);
+    lastEnd_ = std::string("it could not be forked: ") + std::strerror(forkError);
     return;
   }
   Child child;
@@ -129,28 +139,32 @@ void ShotWorkers::listen() {
     if (fds[i].revents == 0) continue;
     Child& child = children_[i];
     const bool open = child.channel.readSome();
-    while (auto message = child.channel.take()) handle(child, *message);
-    if (child.channel.broken()) lost(i, "said what it must not");
+    bool sane = true;
+    for (auto message = child.channel.take(); sane && message; message = child.channel.take())
+      sane = handle(child, *message);
+    if (!sane || child.channel.broken()) lost(i, "it sent a message that does not read");
     else if (!open) lost(i, "");
   }
 }
 
-void ShotWorkers::handle(Child& child, const std::vector<std::string>& message) {
-  if (message.empty()) return;
+bool ShotWorkers::handle(Child& child, const std::vector<std::string>& message) {
+  if (message.empty()) return false;
   if (child.state == State::Starting) {
     if (message[0] == "unable" && message.size() == 2) {
       if (!unable_) unable_ = message[1];
-    } else if (message[0] == "ready") {
-      if (startLog_.empty() && !started_) startLog_.assign(message.begin() + 1, message.end());
-      child.state = State::Idle;
+      return true;
     }
-    return;
+    if (message[0] != "ready") return false;
+    if (startLog_.empty() && !started_) startLog_.assign(message.begin() + 1, message.end());
+    child.state = State::Idle;
+    return true;
   }
   auto shot = readShotMessage(message);
-  if (child.state != State::Busy || !shot || shot->first != *child.drawing) return;
+  if (child.state != State::Busy || !shot || shot->first != *child.drawing) return false;
   done_.push_back(std::move(*shot));
   child.drawing.reset();
   child.state = State::Idle;
+  return true;
 }
 
 void ShotWorkers::lost(std::size_t index, const std::string& why) {
@@ -158,12 +172,12 @@ void ShotWorkers::lost(std::size_t index, const std::string& why) {
   children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
   child.channel = LineChannel(-1);
   if (!why.empty()) ::kill(child.pid, SIGKILL);
-  int status = 0;
-  while (::waitpid(child.pid, &status, 0) < 0 && errno == EINTR) {}
+  const int status = reap(child.pid);
+  lastEnd_ = why.empty() ? howItEnded(status) : why;
   if (child.drawing) {
     Shot failed;
     failed.hasStage = true;
-    failed.error = "the drawing process stopped while drawing it: " + (why.empty() ? howItEnded(status) : why);
+    failed.error = "the drawing process stopped while drawing it: " + lastEnd_;
     done_.emplace_back(std::move(*child.drawing), std::move(failed));
   }
   if (!pending_.empty() && spawnsLeft_ > 0) {

@@ -50,7 +50,8 @@ class ShotWorkers final : public ShotPainter {
   void dispatch();
   // Waits for what the children say next and handles it.
   void listen();
-  void handle(Child& child, const std::vector<std::string>& message);
+  // False when the message is not one the child may send now.
+  bool handle(Child& child, const std::vector<std::string>& message);
   // The child ended or said what it must not: its shot fails, it is waited for and replaced.
   void lost(std::size_t index, const std::string& why);
 
@@ -60,6 +61,7 @@ class ShotWorkers final : public ShotPainter {
   std::deque<std::pair<ShotKey, Shot>> done_;
   std::optional<std::string> unable_;
   std::vector<std::string> startLog_;
+  std::string lastEnd_;  // how the last child that ended ended, or why none could start
   bool started_ = false;
   unsigned spawnsLeft_ = 0;  // replacements allowed, so a child that always dies cannot loop
 };

@@ -1,7 +1,5 @@
 // `guide shots --watch` keeps its contact sheet current: after a change only the shots made of
 // the changed files are drawn again.
-#include "app/ContactSheet.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/ContactSheet.h"
 #include "app/LocalPainter.h"
 #include "app/Registration.h"
 #include "platform/io/Log.h"

@@ -1,7 +1,5 @@
 // The drawing processes of `guide shots`: every shot asked for comes back once, one whose process
 // dies comes back failed with how it died, and the messages carry any bytes.
-#include "app/ShotWorkers.h"
-
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -10,6 +8,7 @@
 #include <map>
 
 #include "app/ShotMessages.h"
+#include "app/ShotWorkers.h"
 
 namespace guide {
 namespace {

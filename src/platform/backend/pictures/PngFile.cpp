@@ -68,7 +68,8 @@ bool writePng(const std::filesystem::path& file, PixelSize size, const std::vect
   // A full disc shows when the buffered rest is written out.
   const bool flushed = std::fflush(out.get()) == 0 && std::ferror(out.get()) == 0;
   if (!encoded || !flushed) {
-    error = encoded ? "cannot be written: the disc refused the data" : std::string("cannot be written: ") + w.trap.message;
+    error =
+        encoded ? "cannot be written: the disc refused the data" : std::string("cannot be written: ") + w.trap.message;
     out.reset();
     std::error_code ec;
     std::filesystem::remove(file, ec);  // no half-written picture left behind

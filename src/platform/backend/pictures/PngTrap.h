@@ -1,8 +1,8 @@
 #pragma once
+#include <png.h>
+
 #include <csetjmp>
 #include <cstdio>
-
-#include <png.h>
 
 namespace engine::backend {
 
