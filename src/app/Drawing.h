@@ -30,7 +30,8 @@ class Drawing {
   bool screenshot(const std::filesystem::path& file, std::string& error);
   // While off, frames run without being drawn (for settling many frames before one picture).
   void setDrawing(bool on);
-  // Starts the app and runs the backend's frame loop until it ends.
+  // Starts the app (unless attach did, ahead of the window) and runs the backend's frame loop
+  // until it ends.
   void run();
 
  private:
@@ -39,6 +40,7 @@ class Drawing {
   std::unique_ptr<engine::backend::Backend> backend_;
   std::optional<engine::ResourceStore::Listening> forgetting_;
   bool drawing_ = true;
+  bool started_ = false;
 };
 
 }  // namespace guide

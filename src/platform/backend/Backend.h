@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/backend/EarlyParts.h"
 #include "platform/backend/draw/DrawSystem.h"
 #include "platform/backend/draw/SceneDrawing.h"
 #include "platform/backend/gl/GlContext.h"
@@ -46,8 +47,8 @@ class Backend {
   virtual void run(World& world);
 
  protected:
-  // Throws BackendError when no context can be made. The store must outlive this.
-  Backend(const ResourceStore& store, const ContextOptions& context, RendererOptions renderer);
+  // Throws BackendError when no context can be made. Takes the early parts over.
+  Backend(const ContextOptions& context, RendererOptions renderer, EarlyParts early);
 
  private:
   std::unique_ptr<GlContext> context_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/StartupTimes.h"
+
 namespace engine {
 
 namespace {
@@ -25,6 +27,7 @@ const StageSpec& FileAssets::load(std::string_view path, ResourceKind kind) {
   }
   if (std::any_of(loading_.begin(), loading_.end(), [&](const Loading& l) { return l.key == key; }))
     throw Failure("template '" + std::string(path) + "' uses itself");
+  const StartupTimes::Span span(StartupPhase::StageFiles);
   const ResourceBytes read = store_.load(path, kind);
   if (!read.bytes) {
     if (!read.why.empty()) throw Failure(read.problem());

@@ -46,7 +46,10 @@ struct RenderStats {
 // context current on the calling thread for its whole life.
 class Renderer {
  public:
-  Renderer(GlFunctions& gl, GlFlavour flavour, const ResourceStore& store, RendererOptions options = {});
+  // The fonts and the picture loader come made (see EarlyParts), so they can serve before the
+  // GL context exists.
+  Renderer(GlFunctions& gl, GlFlavour flavour, std::unique_ptr<FontLibrary> fonts,
+           std::unique_ptr<PictureLoader> pictures, RendererOptions options = {});
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
   ~Renderer();
@@ -75,7 +78,7 @@ class Renderer {
 
   FontLibrary& fonts() { return *fonts_; }
   const PlacedTextCache& placedTexts() const { return texts_; }
-  PictureLoader& pictureLoader() { return loader_; }
+  PictureLoader& pictureLoader() { return *loader_; }
   PictureCache& pictures() { return pictures_; }
   // Forgets every glyph placed: the next frame places its own anew, as the first frame does.
   void forgetGlyphs() { atlas_.reset(); }
@@ -107,7 +110,7 @@ class Renderer {
   AtlasTexture atlasTexture_;
   GlyphAtlas atlas_;
   PlacedTextCache texts_;
-  PictureLoader loader_;
+  std::unique_ptr<PictureLoader> loader_;
   GlPictureUploader uploader_;
   PictureCache pictures_;
   QuadProgram program_;

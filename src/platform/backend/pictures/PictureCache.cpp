@@ -97,8 +97,7 @@ PictureLookup PictureCache::acquire(std::string_view path, PixelSize onScreen, s
   Entry& e = it->second;
   if (std::find(e.pending.begin(), e.pending.end(), limit) == e.pending.end()) {
     e.pending.push_back(limit);
-    loader_.request({std::string(path), limit, std::move(encoded)});
-    if (loader_.mode() == PictureLoader::Mode::Immediate) {
+    if (loader_.request({std::string(path), limit, std::move(encoded)})) {
       takeFinished();
       if (auto found = lookup()) return *found;
     }
