@@ -56,6 +56,7 @@ std::unique_ptr<Drawing> Drawing::attach(App& app, std::string_view name, std::s
 Drawing::Drawing(App& app, std::unique_ptr<backend::Backend> backend) : app_(app), backend_(std::move(backend)) {
   backend_->drawSystem().addSource(app_.ui());
   app_.ui().setTextMeasurer(&backend_->textMeasurer());
+  app_.ui().setPictureAvailability(&backend_->pictures());
   if (engine::SystemServices* services = backend_->systemServices()) app_.world().setSystem(services);
   if (engine::AudioOutput* speaker = backend_->audioOutput()) app_.audio().useOutput(speaker);
   app_.world().addSystem(&backend_->drawSystem());
@@ -71,6 +72,7 @@ Drawing::~Drawing() {
   if (backend_->audioOutput() != nullptr) app_.audio().useOutput(nullptr);
   app_.world().setSystem(&app_.system());
   app_.ui().setTextMeasurer(nullptr);
+  app_.ui().setPictureAvailability(nullptr);
 }
 
 bool Drawing::screenshot(const std::filesystem::path& file, std::string& error) {

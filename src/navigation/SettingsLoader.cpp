@@ -74,7 +74,8 @@ namespace {
 
 void paint(engine::DisplayObject& o, std::string_view tag, engine::Color color) {
   if (!navigation::paintDrawable(o, color))
-    throw engine::Failure("'" + o.name() + "' is tagged " + std::string(tag) + " but has no image or text");
+    throw engine::Failure("'" + o.name() + "' is tagged " + std::string(tag) +
+                          " but has no image, text or loading look");
 }
 
 void paintTree(engine::DisplayObject& o, const Theme& theme) {

@@ -29,6 +29,8 @@ class Backend {
   DrawSystem& drawSystem() { return *drawSystem_; }
   // Measures text in the font the renderer draws it with; the interface lays labels out with it.
   const TextMeasurer& textMeasurer() const { return *measurer_; }
+  // What of the pictures asked for can be drawn; the interface shows its loading look meanwhile.
+  const PictureAvailability& pictures() const { return renderer_->pictures(); }
   // Where stream textures for video frames are made.
   Renderer& renderer() { return *renderer_; }
   GlContext& context() { return *context_; }

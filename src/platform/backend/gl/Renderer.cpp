@@ -184,9 +184,8 @@ void Renderer::addQuad(const QuadCommand& q, Rect frame) {
   const PictureLookup found = pictures_.acquire(picture.path, pictureSizeOnScreen(q, picture));
   if (found.state == PictureState::Failed) return;
   if (!found.texture) {
+    // Nothing stands in: the element shows its own loading look, if it has one (see Image).
     ++stats_.picturesWaiting;
-    const Color p = options_.placeholderColor;
-    batcher_.add(q.corners, solid, {p.r, p.g, p.b, p.a * q.color.a}, atlasTexture_.name(), clip);
     return;
   }
   if (found.state == PictureState::Loading) ++stats_.picturesWaiting;

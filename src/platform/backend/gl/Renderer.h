@@ -28,8 +28,6 @@ struct RendererOptions {
   // system's.
   std::vector<std::filesystem::path> fontFolders;
   Color clearColor{0, 0, 0, 1};
-  // Drawn where a picture is still being decoded; its alpha is multiplied by the element's.
-  Color placeholderColor{0.5f, 0.5f, 0.5f, 0.25f};
   PixelSize atlasSize{2048, 2048};
 };
 
@@ -37,7 +35,7 @@ struct RenderStats {
   std::size_t drawCalls = 0;
   std::size_t quads = 0;
   std::size_t culled = 0;          // commands wholly outside the frame or their clip
-  std::size_t picturesWaiting = 0;  // drawn as placeholders
+  std::size_t picturesWaiting = 0;  // not drawn, or drawn from a smaller copy, while they decode
 };
 
 // Draws a frame: the 3D pass if there is one, then the draw list in order, into a framebuffer of

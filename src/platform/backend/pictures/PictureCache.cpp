@@ -39,6 +39,13 @@ std::size_t PictureCache::textureCount() const {
   return n;
 }
 
+PictureReadiness PictureCache::readiness(std::string_view path) const {
+  const auto it = entries_.find(path);
+  if (it == entries_.end()) return PictureReadiness::Coming;
+  if (it->second.failed) return PictureReadiness::Missing;
+  return it->second.variants.empty() ? PictureReadiness::Coming : PictureReadiness::Here;
+}
+
 bool PictureCache::decoding() const {
   return std::any_of(entries_.begin(), entries_.end(), [](const auto& e) { return !e.second.pending.empty(); });
 }
