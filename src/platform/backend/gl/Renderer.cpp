@@ -65,7 +65,8 @@ Renderer::Renderer(GlFunctions& gl, GlFlavour flavour, const ResourceStore& stor
       loader_(store, options_.pictureMode),
       uploader_(gl),
       pictures_(loader_, uploader_, options_.pictureBudget),
-      program_(gl, flavour),
+      texturedProgram_(gl, flavour, QuadShading::Textured),
+      solidProgram_(gl, flavour, QuadShading::Solid),
       framebuffer_(gl) {
   gl_.GenVertexArrays(1, &vertexArray_);
   gl_.GenBuffers(1, &vertexBuffer_);
@@ -81,8 +82,6 @@ Renderer::Renderer(GlFunctions& gl, GlFlavour flavour, const ResourceStore& stor
   gl_.EnableVertexAttribArray(2);
   gl_.VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<const void*>(offsetof(QuadVertex, rgba)));
-  gl_.EnableVertexAttribArray(3);
-  gl_.VertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(QuadVertex, slot)));
   gl_.BindVertexArray(0);
 }
 
@@ -162,11 +161,8 @@ void Renderer::addQuad(const QuadCommand& q, Rect frame) {
     ++stats_.culled;
     return;
   }
-  const Vector2 white = atlas_.opaqueTexel();
-  const std::array<Vector2, 4> solid{white, white, white, white};
-
   if (std::holds_alternative<std::monostate>(q.texture)) {
-    batcher_.add(q.corners, solid, q.color, atlasTexture_.name(), clip);
+    batcher_.addSolid(q.corners, q.color, clip);
     return;
   }
   if (const auto* stream = std::get_if<StreamSource>(&q.texture)) {
@@ -186,7 +182,7 @@ void Renderer::addQuad(const QuadCommand& q, Rect frame) {
   if (!found.texture) {
     ++stats_.picturesWaiting;
     const Color p = options_.placeholderColor;
-    batcher_.add(q.corners, solid, {p.r, p.g, p.b, p.a * q.color.a}, atlasTexture_.name(), clip);
+    batcher_.addSolid(q.corners, {p.r, p.g, p.b, p.a * q.color.a}, clip);
     return;
   }
   if (found.state == PictureState::Loading) ++stats_.picturesWaiting;
@@ -277,28 +273,33 @@ void Renderer::drawBatches(PixelSize frameSize) {
   }
   gl_.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
 
-  program_.use(static_cast<float>(frameSize.width), static_cast<float>(frameSize.height));
   gl_.Disable(GL_DEPTH_TEST);
   gl_.Disable(GL_CULL_FACE);
   gl_.DepthMask(GL_FALSE);
   gl_.Enable(GL_BLEND);
   gl_.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  gl_.ActiveTexture(GL_TEXTURE0);
+  const float width = static_cast<float>(frameSize.width), height = static_cast<float>(frameSize.height);
+  // Program, texture and scissor change only where a batch differs from the one before it.
+  const QuadBatch* previous = nullptr;
   for (const QuadBatch& b : batcher_.batches()) {
-    for (int i = 0; i < b.textureCount; ++i) {
-      gl_.ActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + i));
-      gl_.BindTexture(GL_TEXTURE_2D, b.textures[static_cast<std::size_t>(i)]);
-    }
-    if (b.clip) {
-      gl_.Enable(GL_SCISSOR_TEST);
-      gl_.Scissor(b.clip->x, b.clip->y, b.clip->width, b.clip->height);
-    } else {
-      gl_.Disable(GL_SCISSOR_TEST);
+    const bool textured = b.texture.has_value();
+    if (previous == nullptr || previous->texture.has_value() != textured)
+      (textured ? texturedProgram_ : solidProgram_).use(width, height);
+    if (textured && (previous == nullptr || previous->texture != b.texture)) gl_.BindTexture(GL_TEXTURE_2D, *b.texture);
+    if (previous == nullptr || previous->clip != b.clip) {
+      if (b.clip) {
+        gl_.Enable(GL_SCISSOR_TEST);
+        gl_.Scissor(b.clip->x, b.clip->y, b.clip->width, b.clip->height);
+      } else {
+        gl_.Disable(GL_SCISSOR_TEST);
+      }
     }
     gl_.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.quadCount * 6), GL_UNSIGNED_INT,
                      reinterpret_cast<const void*>(b.firstQuad * 6 * sizeof(std::uint32_t)));
     ++stats_.drawCalls;
+    previous = &b;
   }
-  gl_.ActiveTexture(GL_TEXTURE0);
   gl_.Disable(GL_SCISSOR_TEST);
   gl_.BindVertexArray(0);
 }
