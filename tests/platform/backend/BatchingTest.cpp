@@ -9,35 +9,37 @@ namespace {
 const Corners kUnit = cornersOf({{0, 0}, {1, 1}});
 const std::array<Vector2, 4> kUv{};
 
-TEST(QuadBatcher, ADrawCallEndsWhereTheTextureOrTheClipChanges) {
+TEST(QuadBatcher, ADrawCallEndsWhereTheTextureTheClipOrTheOpacityChanges) {
   QuadBatcher b;
   const PixelBox box{0, 0, 5, 5};
+  const Color glass{1, 1, 1, 0.5f};
   b.add(kUnit, kUv, kWhite, 7, std::nullopt);
-  b.add(kUnit, kUv, kWhite, 7, std::nullopt);
+  b.add(kUnit, kUv, glass, 7, std::nullopt);  // a texture may be see-through anyway: blended alike
   b.addSolid(kUnit, kWhite, std::nullopt);
   b.addSolid(kUnit, kWhite, std::nullopt);
+  b.addSolid(kUnit, glass, std::nullopt);
   b.add(kUnit, kUv, kWhite, 9, std::nullopt);
   b.add(kUnit, kUv, kWhite, 7, box);
   b.add(kUnit, kUv, kWhite, 7, box);
   b.addSolid(kUnit, kWhite, box);
   b.add(kUnit, kUv, kWhite, 7, std::nullopt);
-  struct Expected {
-    std::optional<TextureHandle> texture;
-    std::optional<PixelBox> clip;
-    std::size_t first, count;
-  };
-  const std::vector<Expected> expected{{7, std::nullopt, 0, 2}, {std::nullopt, std::nullopt, 2, 2},
-                                       {9, std::nullopt, 4, 1}, {7, box, 5, 2},
-                                       {std::nullopt, box, 7, 1}, {7, std::nullopt, 8, 1}};
+  const std::vector<std::pair<DrawState, std::size_t>> expected{{{7, std::nullopt, false}, 2},
+                                                                {{std::nullopt, std::nullopt, true}, 2},
+                                                                {{std::nullopt, std::nullopt, false}, 1},
+                                                                {{9, std::nullopt, false}, 1},
+                                                                {{7, box, false}, 2},
+                                                                {{std::nullopt, box, true}, 1},
+                                                                {{7, std::nullopt, false}, 1}};
   ASSERT_EQ(b.batches().size(), expected.size());
+  std::size_t first = 0;
   for (std::size_t i = 0; i < expected.size(); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(b.batches()[i].texture, expected[i].texture);
-    EXPECT_EQ(b.batches()[i].clip, expected[i].clip);
-    EXPECT_EQ(b.batches()[i].firstQuad, expected[i].first);
-    EXPECT_EQ(b.batches()[i].quadCount, expected[i].count);
+    EXPECT_TRUE(b.batches()[i].state == expected[i].first);
+    EXPECT_EQ(b.batches()[i].firstQuad, first);
+    EXPECT_EQ(b.batches()[i].quadCount, expected[i].second);
+    first += expected[i].second;
   }
-  EXPECT_EQ(b.quadCount(), 9u);
+  EXPECT_EQ(b.quadCount(), 10u);
 }
 
 TEST(QuadBatcher, VerticesCarryCornersCoordinatesAndPremultipliedColour) {

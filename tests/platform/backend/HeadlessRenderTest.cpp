@@ -74,7 +74,7 @@ TEST_F(HeadlessRender, QuadsLandWhereTheirCornersSayWithOriginLowerLeft) {
   EXPECT_NEAR(at(rgb, 35, 25)[1], 128, 1);
   EXPECT_NEAR(at(rgb, 45, 25)[1], 128, 1);
   EXPECT_EQ(at(rgb, 45, 25)[0], 0);
-  EXPECT_EQ(graphics_->renderer().stats().drawCalls, 1u);
+  EXPECT_EQ(graphics_->renderer().stats().drawCalls, 2u) << "the opaque quads, then the see-through one";
 }
 
 TEST_F(HeadlessRender, ClipKeepsAQuadInsideIt) {
@@ -157,8 +157,9 @@ TEST_F(HeadlessRender, StreamTexturesShowTheirLatestFrameUpright) {
   EXPECT_EQ(at(rgb, 60, 75), (std::array<int, 3>{0, 0, 0}));
 }
 
-// Solid quads and textured ones take different programs and a draw call each run; what is
-// drawn later still lands on top, and a solid quad after a textured one is not tinted by it.
+// Colour quads and textured ones take different programs and a draw call each run; what is drawn
+// later still lands on top, a colour quad after a textured one is not tinted by it, and what
+// follows an opaque colour quad is blended again.
 TEST_F(HeadlessRender, SolidAndTexturedQuadsInterleavedDrawInListOrder) {
   Renderer& r = graphics_->renderer();
   const StreamTextureId blue = r.createStreamTexture(), white = r.createStreamTexture();
@@ -174,13 +175,15 @@ TEST_F(HeadlessRender, SolidAndTexturedQuadsInterleavedDrawInListOrder) {
   list.add(solid({{0, 0}, {120, 80}}, {1, 0, 0, 1}));
   list.add(textured({{20, 0}, {100, 80}}, blue, kWhite));
   list.add(solid({{40, 0}, {80, 80}}, {0, 1, 0, 1}));
-  list.add(textured({{50, 0}, {70, 80}}, white, {1, 1, 0, 1}));
+  list.add(textured({{50, 0}, {70, 80}}, white, {1, 1, 0, 0.5f}));  // blended again after the opaque green
   list.add(textured({{55, 0}, {65, 80}}, blue, kWhite));
   const auto rgb = frame(list);
   EXPECT_EQ(at(rgb, 10, 40), (std::array<int, 3>{255, 0, 0}));
   EXPECT_EQ(at(rgb, 30, 40), (std::array<int, 3>{0, 0, 255}));
   EXPECT_EQ(at(rgb, 45, 40), (std::array<int, 3>{0, 255, 0}));
-  EXPECT_EQ(at(rgb, 52, 40), (std::array<int, 3>{255, 255, 0}));
+  EXPECT_NEAR(at(rgb, 52, 40)[0], 128, 1);
+  EXPECT_EQ(at(rgb, 52, 40)[1], 255);
+  EXPECT_EQ(at(rgb, 52, 40)[2], 0);
   EXPECT_EQ(at(rgb, 60, 40), (std::array<int, 3>{0, 0, 255}));
   EXPECT_EQ(r.stats().drawCalls, 5u);
   r.releaseStreamTexture(blue);

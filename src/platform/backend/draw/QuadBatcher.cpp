@@ -38,22 +38,21 @@ void QuadBatcher::clear() {
   batches_.clear();
 }
 
-void QuadBatcher::append(const Corners& corners, const std::array<Vector2, 4>& uvs, Color color,
-                         std::optional<TextureHandle> texture, const std::optional<PixelBox>& clip) {
-  if (batches_.empty() || batches_.back().texture != texture || batches_.back().clip != clip)
-    batches_.push_back({texture, clip, quadCount(), 0});
-  const std::uint32_t rgba = packPremultiplied(color);
+void QuadBatcher::append(const Corners& corners, const std::array<Vector2, 4>& uvs, std::uint32_t rgba,
+                         DrawState state) {
+  if (batches_.empty() || batches_.back().state != state) batches_.push_back({std::move(state), quadCount(), 0});
   for (std::size_t i = 0; i < 4; ++i) vertices_.push_back({corners[i].x, corners[i].y, uvs[i].x, uvs[i].y, rgba});
   ++batches_.back().quadCount;
 }
 
-void QuadBatcher::add(const Corners& corners, const std::array<Vector2, 4>& uvs, Color color,
-                      TextureHandle texture, const std::optional<PixelBox>& clip) {
-  append(corners, uvs, color, texture, clip);
+void QuadBatcher::add(const Corners& corners, const std::array<Vector2, 4>& uvs, Color color, TextureHandle texture,
+                      const std::optional<PixelBox>& clip) {
+  append(corners, uvs, packPremultiplied(color), {texture, clip, false});
 }
 
 void QuadBatcher::addSolid(const Corners& corners, Color color, const std::optional<PixelBox>& clip) {
-  append(corners, {}, color, std::nullopt, clip);
+  const std::uint32_t rgba = packPremultiplied(color);
+  append(corners, {}, rgba, {std::nullopt, clip, (rgba >> 24) == 255});
 }
 
 }  // namespace engine::backend

@@ -20,17 +20,25 @@ struct PixelBox {
 PixelBox pixelBoxOf(const Rect& r);
 
 struct QuadVertex {
-  float x, y;      // framebuffer pixels
-  float u, v;      // texture coordinates, v = 0 at the first uploaded row
+  float x, y;          // framebuffer pixels
+  float u, v;          // texture coordinates, v = 0 at the first uploaded row
   std::uint32_t rgba;  // premultiplied, bytes r, g, b, a in memory order
 };
 static_assert(sizeof(QuadVertex) == 20);
 
-// Consecutive quads that share a texture and a clip go into one draw call; a new texture or clip
-// starts the next, so each draw samples one texture at most. Order is kept: nothing is sorted.
-struct QuadBatch {
+// What a draw call sets up before it draws.
+struct DrawState {
   std::optional<TextureHandle> texture;  // none: each quad is its colour alone
   std::optional<PixelBox> clip;
+  bool opaque = false;  // colour quads that hide what is under them, drawn without blending
+  friend bool operator==(const DrawState&, const DrawState&) = default;
+};
+
+// Consecutive quads with the same draw state go into one draw call; a new texture, clip or
+// opacity starts the next, so each draw samples one texture at most. Order is kept: nothing is
+// sorted.
+struct QuadBatch {
+  DrawState state;
   std::size_t firstQuad = 0;
   std::size_t quadCount = 0;
 };
@@ -49,8 +57,7 @@ class QuadBatcher {
   std::size_t quadCount() const { return vertices_.size() / 4; }
 
  private:
-  void append(const Corners& corners, const std::array<Vector2, 4>& uvs, Color color,
-              std::optional<TextureHandle> texture, const std::optional<PixelBox>& clip);
+  void append(const Corners& corners, const std::array<Vector2, 4>& uvs, std::uint32_t rgba, DrawState state);
 
   std::vector<QuadVertex> vertices_;
   std::vector<QuadBatch> batches_;

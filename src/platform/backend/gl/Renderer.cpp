@@ -276,21 +276,27 @@ void Renderer::drawBatches(PixelSize frameSize) {
   gl_.Disable(GL_DEPTH_TEST);
   gl_.Disable(GL_CULL_FACE);
   gl_.DepthMask(GL_FALSE);
-  gl_.Enable(GL_BLEND);
   gl_.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   gl_.ActiveTexture(GL_TEXTURE0);
   const float width = static_cast<float>(frameSize.width), height = static_cast<float>(frameSize.height);
-  // Program, texture and scissor change only where a batch differs from the one before it.
-  const QuadBatch* previous = nullptr;
+  // Each part of the state is set only where a batch differs from the one before it in that part.
+  const DrawState* previous = nullptr;
   for (const QuadBatch& b : batcher_.batches()) {
-    const bool textured = b.texture.has_value();
+    const DrawState& s = b.state;
+    const bool textured = s.texture.has_value();
     if (previous == nullptr || previous->texture.has_value() != textured)
       (textured ? texturedProgram_ : solidProgram_).use(width, height);
-    if (textured && (previous == nullptr || previous->texture != b.texture)) gl_.BindTexture(GL_TEXTURE_2D, *b.texture);
-    if (previous == nullptr || previous->clip != b.clip) {
-      if (b.clip) {
+    if (textured && (previous == nullptr || previous->texture != s.texture)) gl_.BindTexture(GL_TEXTURE_2D, *s.texture);
+    // Opaque colour quads give the same pixels either way; without blending the rasteriser need not
+    // read what is under them.
+    if (previous == nullptr || previous->opaque != s.opaque) {
+      if (s.opaque) gl_.Disable(GL_BLEND);
+      else gl_.Enable(GL_BLEND);
+    }
+    if (previous == nullptr || previous->clip != s.clip) {
+      if (s.clip) {
         gl_.Enable(GL_SCISSOR_TEST);
-        gl_.Scissor(b.clip->x, b.clip->y, b.clip->width, b.clip->height);
+        gl_.Scissor(s.clip->x, s.clip->y, s.clip->width, s.clip->height);
       } else {
         gl_.Disable(GL_SCISSOR_TEST);
       }
@@ -298,7 +304,7 @@ void Renderer::drawBatches(PixelSize frameSize) {
     gl_.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.quadCount * 6), GL_UNSIGNED_INT,
                      reinterpret_cast<const void*>(b.firstQuad * 6 * sizeof(std::uint32_t)));
     ++stats_.drawCalls;
-    previous = &b;
+    previous = &s;
   }
   gl_.Disable(GL_SCISSOR_TEST);
   gl_.BindVertexArray(0);
