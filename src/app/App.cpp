@@ -29,6 +29,11 @@ App::App(const AppOptions& options)
 
 void App::start() { world_.loadStage(options_.firstStage); }
 
-void App::frame(const engine::RawInput& input) { world_.frame(kFrameSeconds, input); }
+void App::frame(const engine::RawInput& input) {
+  const engine::Vector2 size = world_.screenSize();
+  const bool landscape = system_.orientation == engine::Orientation::LandscapeLeft;
+  if (landscape != (size.x > size.y) && size.x != size.y) world_.setScreenSize({size.y, size.x});
+  world_.frame(kFrameSeconds, input);
+}
 
 }  // namespace guide

@@ -38,7 +38,8 @@ class App {
 
   // Asks for the first stage; it is built at the end of the next frame.
   void start();
-  // One frame of the virtual clock (60 frames a second).
+  // One frame of the virtual clock (60 frames a second). The screen turns first if the app asked
+  // for the other orientation: its width and height swap, as a phone's do.
   void frame(const engine::RawInput& input = {});
   static constexpr double kFrameSeconds = 1.0 / 60.0;
 

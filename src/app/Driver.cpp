@@ -216,6 +216,12 @@ const std::vector<DriverCommand>& Driver::commands() {
          if (w.size() != 1) d.usage();
          d.frames(count(w[0], "N"));
        }},
+      {"network", "on|off", "whether the device has a network connection (on at the start)",
+       [](Driver& d, std::string_view args) {
+         const auto w = words(args);
+         if (w.size() != 1 || (w[0] != "on" && w[0] != "off")) d.usage();
+         d.app_.system().reachable = w[0] == "on";
+       }},
       {"find", "TARGET", "JSON of one object",
        [](Driver& d, std::string_view args) {
          JsonWriter json;

@@ -4,6 +4,7 @@
 
 #include "media/NarrationEnd.h"
 #include "media/NarrationTime.h"
+#include "media/PointerPress.h"
 #include "navigation/Drawables.h"
 #include "navigation/LoadData.h"
 #include "platform/core/World.h"
@@ -103,9 +104,7 @@ void AudioControl::Seek() {
     locked = true;
     lastLock = world().localClock();
   }
-  const engine::InputState& in = world().input();
-  const bool tapped = in.pointerDown() || (in.touchCount() > 0 && in.touch(0).phase == engine::TouchPhase::Ended);
-  if (tapped) player->setTime(slider->get<engine::Slider>().value());
+  if (media::pressedThisFrame(world().input())) player->setTime(slider->get<engine::Slider>().value());
   showPlayerTime();
 }
 

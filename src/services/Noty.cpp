@@ -41,7 +41,9 @@ void Noty::setUp() {
 
 void Noty::tick() {
   if (timeout <= 0) return;
-  if (world().localClock() - startTime > timeout) CloseWindow();
+  const double left = timeout - (world().localClock() - startTime);
+  if (left < 0) CloseWindow();
+  else world().requestFrameIn(left);  // a loop that sleeps while nothing changes wakes to close it
 }
 
 void Noty::CloseWindow() {

@@ -6,6 +6,7 @@
 
 #include "FakeDecoding.h"
 #include "NarrationApp.h"
+#include "Touching.h"
 #include "media/NarrationEnd.h"
 #include "media/NarrationTime.h"
 #include "navigation/LoadData.h"
@@ -16,17 +17,11 @@
 #include "platform/ui/Slider.h"
 
 using mediatest::NarrationApp;
+using mediatest::kFrame;
+using mediatest::touching;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-// One frame with the pointer down at a place, or up.
-engine::RawInput touching(engine::Vector2 at) {
-  engine::RawInput raw;
-  raw.contacts.push_back({0, at});
-  return raw;
-}
 
 engine::Vector2 centreOf(const engine::DisplayObject& o) { return o.worldRect().center(); }
 

@@ -58,6 +58,17 @@ TEST_F(Toasts, ATenSecondToastIsThereAtTenSecondsAndGoneJustAfter) {
   EXPECT_EQ(toast(), nullptr);
 }
 
+TEST_F(Toasts, AToastAsksForTheFrameThatClosesItSoASleepingLoopWakesForIt) {
+  Noty::Show(std::string("Saved"), 3, "ui/Info", 0, 0, 0);
+  t.frames(2);
+  // Headless, the local clock is the frame clock: 1/60 s has passed since the set-up.
+  ASSERT_TRUE(t.world.nextFrameDue());
+  EXPECT_NEAR(*t.world.nextFrameDue() - t.world.time(), 3 - 1.0 / 60, 1e-6);
+  t.world.passIdleTime(*t.world.nextFrameDue() - t.world.time() + 0.001);
+  t.frames();
+  EXPECT_EQ(toast(), nullptr);
+}
+
 TEST_F(Toasts, EitherCloseButtonClosesItsOwnToastOnly) {
   Noty::Show(std::string("first"), 0, "ui/Info", 1, 1, 1);
   Noty::Show(std::nullopt, -5, "ui/Info", 1, 1, 1);

@@ -25,6 +25,7 @@ ICONS = {
     "ui/Play": "play",
     "ui/Pause": "pause",
     "ui/loading": "loading",
+    "ui/Close": "close",
     # The gallery and model footers recognise these four by their names.
     "icons/ListArrow": "list-arrow",
     "icons/Minus": "minus",

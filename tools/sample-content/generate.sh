@@ -19,5 +19,6 @@ py=/usr/bin/python3
 "$py" "$here/build_model.py"
 "$py" "$here/write_documents.py"
 "$py" "$here/make_sounds.py"
+"$py" "$here/make_clips.py"
 "$py" "$here/make_click.py"
 "$guide" check "$repo/content" --resources "$repo/resources"

@@ -75,6 +75,15 @@ def plus(d, S, c):
     d.rounded_rectangle([S * 0.44, S * 0.18, S * 0.56, S * 0.82], radius=S * 0.05, fill=c)
 
 
+def close(d, S, c):
+    """A cross of two rounded strokes."""
+    w = _w(S, 0.11)
+    for a, b in (((0.24, 0.24), (0.76, 0.76)), ((0.76, 0.24), (0.24, 0.76))):
+        d.line([(S * a[0], S * a[1]), (S * b[0], S * b[1])], fill=c, width=w)
+        for x, y in (a, b):
+            d.ellipse([S * x - w / 2, S * y - w / 2, S * x + w / 2, S * y + w / 2], fill=c)
+
+
 def reset(d, S, c):
     """Circular arrow running clockwise, its head at the upper right."""
     w = _w(S, 0.085)
@@ -294,7 +303,7 @@ def sights(d, S, c):
 
 GLYPHS = {
     "audio": audio, "audio-stop": audio_stop, "info": info, "play": play, "pause": pause, "loading": loading,
-    "list-arrow": list_arrow, "minus": minus, "plus": plus, "reset": reset, "back": back, "home": home,
+    "list-arrow": list_arrow, "close": close, "minus": minus, "plus": plus, "reset": reset, "back": back, "home": home,
     "language": language, "map": map_, "video": video, "gallery": gallery, "cube": cube, "timeline": timeline, "bridge": bridge,
     "fortress": fortress, "church": church, "clock": clock, "market": market, "museum": museum, "park": park,
     "river": river, "festival": festival, "food": food, "people": people, "history": history, "walks": walks,

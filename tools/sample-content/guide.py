@@ -19,7 +19,8 @@ TOWN_GALLERY = ("icons/Gallery", "gallery", "gallery-town")
 TOWN_MAP = ("icons/Map", "gallery", "gallery-town")  # the town gallery opens with the map
 HISTORY = ("icons/Info", "infoAlt", "history")
 TOWN_VIDEO = ("icons/Video", "video", "Clips/town-intro")
-# Web videos are recognised by "http://" in the address.
+RIVER_VIDEO = ("icons/Video", "video", "Clips/river-srebrna")
+# Web videos are recognised by "http://" or "https://" in the address.
 FESTIVAL_VIDEO = ("icons/Video", "video", "http://example.org/lipograd/linden-days.mp4")
 MODEL = ("icons/Model", "model", "clock-tower-3d")
 # The guide's own stage content/stages/timeline.stage shows the town's years; its loader only
@@ -159,7 +160,7 @@ INFO = {
     "church": (ALL, "gallery-church", [narration("church")]),
     "clock-tower": (ALL, "gallery-clock-tower", [narration("clock-tower"), MODEL]),
     "park": (ALL, "gallery-park", [narration("park")]),
-    "river": (ALL, "gallery-river", [narration("river"), FESTIVAL_VIDEO]),
+    "river": (ALL, "gallery-river", [narration("river"), RIVER_VIDEO]),
     "spring": (RS_ONLY, "gallery-spring", [narration("spring")]),
 }
 

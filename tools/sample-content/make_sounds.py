@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Speaks the narrations of the sample guide with espeak-ng and makes the town's intro clip.
+"""Speaks the narrations of the sample guide with espeak-ng.
 
 Every narration the documents name (Sounds/<lang>/<topic>-narration) is read from the page it
 belongs to: its title and first sentences, markup removed. The welcome narration of the home
@@ -83,19 +83,6 @@ def speak(lang, topic):
         old.unlink()
 
 
-def intro_clip():
-    out = CONTENT / "Clips" / "town-intro.mp4"
-    out.parent.mkdir(parents=True, exist_ok=True)
-    # Eight seconds of the town's colours drifting, with a quiet tone: enough to try the player.
-    subprocess.run(["ffmpeg", "-loglevel", "error", "-y",
-                    "-f", "lavfi", "-i", "gradients=s=640x360:c0=0x185663:c1=0xfaf6ee:speed=0.02:d=8:r=25:seed=7",
-                    "-f", "lavfi", "-i", "sine=frequency=220:duration=8:sample_rate=22050",
-                    "-af", "volume=0.2", "-c:v", "libx264", "-threads", "1", "-preset", "veryslow", "-crf", "32", "-pix_fmt", "yuv420p",
-                    "-c:a", "aac", "-b:a", "48k", "-bitexact", "-map_metadata", "-1", "-shortest", str(out)],
-                   check=True)
-
-
 if __name__ == "__main__":
     for lang, topic in narrations():
         speak(lang, topic)
-    intro_clip()

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <functional>
 
+#include "app/check/ClipCheck.h"
 #include "app/check/ModelCheck.h"
 #include "app/check/NameCheck.h"
 #include "app/check/ScreenCheck.h"
 #include "documents/DocumentReader.h"
+#include "media/VideoSource.h"
 #include "platform/backend/pictures/PictureHeader.h"
 #include "platform/core/Failure.h"
 #include "platform/core/Value.h"
@@ -333,14 +335,14 @@ void GuideWalk::followLink(const Link& link, const std::string& language, const 
     return;
   }
   if (action == "video") {
-    if (link.data.find("http://") != std::string::npos) return;  // played from the web
+    if (media::isWebVideo(link.data)) return;  // played from the web
     if (link.data.empty()) {
-      error(dataPlace, "the action \"video\" needs data: a clip path or an http:// address");
+      error(dataPlace, "the action \"video\" needs data: a clip path or an http:// or https:// address");
     } else if (link.data.find("://") != std::string::npos) {
-      error(dataPlace, inQuotes(link.data) + " is not played from the web: only an address with \"http://\" is, "
-                                           "anything else is taken as a clip path");
+      error(dataPlace, inQuotes(link.data) + " is not played from the web: only an address with \"http://\" or "
+                                           "\"https://\" is, anything else is taken as a clip path");
     } else {
-      checkResource(link.data, engine::ResourceKind::Clip, "clip", dataPlace);
+      if (checkResource(link.data, engine::ResourceKind::Clip, "clip", dataPlace)) checkClip(context_, link.data);
     }
   }
 }

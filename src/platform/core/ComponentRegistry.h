@@ -255,6 +255,18 @@ class ComponentTypeBuilder {
     return *this;
   }
 
+  // A value that tools read and stage files may not set, worked out by the component: getter
+  // takes the component and returns what Value holds.
+  template <class G>
+  ComponentTypeBuilder& shown(const std::string& name, std::string typeName, G getter) {
+    ComponentType::Field f;
+    f.typeName = std::move(typeName);
+    f.settable = false;
+    f.get = [getter](const Component& c) { return Value(getter(static_cast<const T&>(c))); };
+    type_.fields[name] = std::move(f);
+    return *this;
+  }
+
   ComponentTypeBuilder& operation(const std::string& name, void (T::*op)()) {
     ComponentType::Operation o;
     o.call = [op](Component& c, const Value&) {

@@ -1,6 +1,7 @@
 #include "platform/core/World.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Containment.h"
 
@@ -281,10 +282,16 @@ void World::performStageLoad() {
 
 // ---- the frame ----
 
+bool World::runsNow(const DisplayObject& object) const {
+  const DisplayObject* front = front_.get();
+  return front == nullptr || &object == front || object.isDescendantOf(*front);
+}
+
 void World::frame(double dt, const RawInput& raw) {
   ++frameCount_;
   deltaTime_ = dt;
   time_ += dt;
+  frameRequestedBy_.reset();
   input_.update(raw);
   runPendingSetUps();
   for (FrameSystem* s : systems_) contain("layout", [&] { s->afterSetUps(*this); });
@@ -308,6 +315,40 @@ void World::frame(double dt, const RawInput& raw) {
   performStageLoad();
 }
 
+// ---- when the next frame is due ----
+
+void World::requestFrameIn(double seconds) {
+  const double by = time_ + (std::isfinite(seconds) ? std::max(seconds, 0.0) : 0.0);
+  if (!frameRequestedBy_ || by < *frameRequestedBy_) frameRequestedBy_ = by;
+}
+
+std::optional<double> World::nextFrameDue() const {
+  if (pendingStage_) return time_;
+  // What waits behind a screen in front does not run, so it wants no frame.
+  for (const auto& w : pendingSetUps_)
+    if (const Component* c = w.get(); c != nullptr && !c->destroying_ && !c->setUpDone_ &&
+                                      c->object().activeInHierarchy() && runsNow(c->object()))
+      return time_;
+  for (const FrameSystem* s : systems_)
+    if (s->wantsNextFrame(*this)) return time_;
+  std::optional<double> due = frameRequestedBy_;
+  for (const auto& w : withRoutines_) {
+    const Component* c = w.get();
+    if (c == nullptr || !runsNow(c->object())) continue;
+    for (const auto& r : c->routines_) {
+      if (r->cancelled || r->routine.done()) continue;
+      if (r->routine.promise().wait != WaitKind::Seconds) return time_;
+      if (!due || r->wakeTime < *due) due = r->wakeTime;
+    }
+  }
+  if (due && *due < time_) return time_;
+  return due;
+}
+
+void World::passIdleTime(double seconds) {
+  if (std::isfinite(seconds) && seconds > 0) time_ += seconds;
+}
+
 void World::runPendingSetUps() {
   setUpsThisFrame_ = 0;
   for (int round = 0; round < kMaxSetUpRounds && !pendingSetUps_.empty(); ++round) {
@@ -320,7 +361,7 @@ void World::runPendingSetUps() {
     for (auto& w : batch) {
       Component* c = w.get();
       if (c == nullptr || c->destroying_ || c->setUpDone_) continue;
-      if (!c->object().activeInHierarchy()) {
+      if (!c->object().activeInHierarchy() || !runsNow(c->object())) {
         waiting.push_back(w);
         continue;
       }
@@ -344,6 +385,10 @@ void World::collectFrom(const DisplayObject& o, std::vector<Component*>& out, bo
 
 void World::collectTicking(std::vector<Component*>& out, bool late) const {
   out.clear();
+  if (const DisplayObject* front = front_.get()) {
+    collectFrom(*front, out, late);
+    return;
+  }
   for (const auto& r : roots_) collectFrom(*r, out, late);
 }
 
@@ -351,7 +396,7 @@ void World::runRoutines(bool endOfFrame) {
   const auto owners = withRoutines_;
   for (const auto& w : owners) {
     Component* c = w.get();
-    if (c == nullptr) continue;
+    if (c == nullptr || !runsNow(c->object())) continue;
     for (std::size_t i = 0; i < c->routines_.size(); ++i) {
       Component::RunningRoutine& r = *c->routines_[i];
       if (r.cancelled || r.routine.done() || frameCount_ < r.notBeforeFrame) continue;

@@ -42,6 +42,9 @@ class FrameSystem {
   virtual void dispatchInput(World&) {}  // pointer and click events
   virtual void beforeDraw(World&) {}     // after the late frame ticks
   virtual void draw(World&) {}
+  // True while the system has work that goes on from frame to frame without input (sound that
+  // plays, a picture still to come), so that a loop which waits between frames does not.
+  virtual bool wantsNextFrame(const World&) const { return false; }
 };
 
 // The loaded stages, the frame loop and the stage manager. One world is current at a time; the
@@ -92,8 +95,24 @@ class World {
   // Seconds since the epoch: real in the window, frame time plus a fixed start when headless.
   double localClock() const;
   void setLocalClock(std::function<double()> clock) { localClock_ = std::move(clock); }
+  // Frames follow the wall clock (a window): nothing may wait for a decoder thread then.
+  bool onWallClock() const { return static_cast<bool>(localClock_); }
   InputState& input() { return input_; }
   const InputState& input() const { return input_; }
+
+  // When the next frame is wanted, for a loop that waits between frames while nothing changes.
+  // A component that watches something outside the world from its tick (the local clock, a
+  // decoder) asks for the frame that will see it; asks last until the next frame starts.
+  void requestFrame() { requestFrameIn(0); }
+  void requestFrameIn(double seconds);
+  // The world time by which the next frame is due: time() for at once (set-ups or a stage load
+  // waiting, a routine waiting for a frame, a frame system at work, a request), later for the
+  // earliest routine waiting for seconds or request in seconds; none while only input can change
+  // anything.
+  std::optional<double> nextFrameDue() const;
+  // Time that went by without frames because none was due: routines waiting for seconds count
+  // it at the next frame, whose delta time stays the frame's own.
+  void passIdleTime(double seconds);
 
   // Objects.
   DisplayObject& createRoot(std::string name);
@@ -115,6 +134,15 @@ class World {
   const std::vector<std::unique_ptr<DisplayObject>>& roots() const { return roots_; }
   // Visits objects in find order while fn returns true; inactive subtrees only when asked.
   void visit(bool includeInactive, const std::function<bool(DisplayObject&)>& fn) const;
+
+  // A screen in front of the app, such as the full-screen movie player: while its root is there
+  // (to the end of the frame that destroys it, or until none is set), only its own components
+  // set up, tick and run their routines, and only it takes the pointer and is drawn. The rest of
+  // the world waits as it is; time, sound and drawing go on.
+  void setFront(DisplayObject* root) { front_ = ObjectRef(root); }
+  DisplayObject* front() const { return front_.get(); }
+  // Whether the object runs this frame: there is no front, or it is part of it.
+  bool runsNow(const DisplayObject& object) const;
 
   // Destruction happens at the end of the frame; until then the object is still there.
   void destroy(DisplayObject& object);
@@ -172,6 +200,7 @@ class World {
   SystemServices* system_ = nullptr;
   AudioSystem* audio_ = nullptr;
   std::vector<FrameSystem*> systems_;
+  ObjectRef front_;
 
   std::vector<std::unique_ptr<DisplayObject>> roots_;
   std::vector<Handle> persistentRoots_;
@@ -190,6 +219,7 @@ class World {
   std::uint64_t frameCount_ = 0;
   double time_ = 0;
   double deltaTime_ = 0;
+  std::optional<double> frameRequestedBy_;
   bool inEndOfFrame_ = false;
   std::size_t setUpsThisFrame_ = 0;
   std::function<double()> localClock_;

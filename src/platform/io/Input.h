@@ -20,6 +20,7 @@ struct RawInput {
   struct Contact {
     int id = 0;
     Vector2 position{0, 0};
+    friend bool operator==(const Contact&, const Contact&) = default;
   };
   std::vector<Contact> contacts;
   bool hasMouse = false;
@@ -27,6 +28,7 @@ struct RawInput {
   Vector2 mousePosition{0, 0};
   float wheel = 0;              // notches since the last frame, up positive
   bool backKeyPressed = false;  // went down since the last frame
+  friend bool operator==(const RawInput&, const RawInput&) = default;
 };
 
 // The input of one frame, derived from the raw input and the frame before. Touches come first as

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,16 @@ class AudioDecoding {
   virtual SoundInfo probe(const std::filesystem::path& file) const = 0;
   // None, with the reason, when the file cannot be decoded.
   virtual std::unique_ptr<AudioDecoder> open(const std::filesystem::path& file, std::string& error) const = 0;
+  // The sound of a web address, read through the network (http and https only); the decoder
+  // gives up waiting for the network once cancelled says so. None, with the reason, where this
+  // decoding reads no addresses.
+  virtual std::unique_ptr<AudioDecoder> openAddress(const std::string& address, std::function<bool()> cancelled,
+                                                    std::string& error) const {
+    (void)address;
+    (void)cancelled;
+    error = "web addresses are not read here";
+    return nullptr;
+  }
 
   // Process-wide, like the component registry: decoding has no state of its own.
   static void install(const AudioDecoding* decoding);

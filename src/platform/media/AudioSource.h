@@ -17,6 +17,7 @@ class Voice;
 struct AudioClip {
   std::string path;            // resource path
   std::filesystem::path file;  // where the store found it
+  std::string address;         // or the web address it is read from (a web video's sound)
   float length = 0;            // seconds
   bool readable = false;       // the container could be read: the clip can play
 

@@ -49,7 +49,8 @@ std::shared_ptr<Voice> AudioSystem::start(const AudioClip& clip, std::int64_t st
     log("Cannot play the sound " + clip.path + ": " + std::to_string(Mixer::kMaxVoices) + " sounds play already");
     return nullptr;
   }
-  playing_.push_back({voice, std::make_unique<Streamer>(voice, *decoding, clip.file)});
+  MediaLocation where = clip.address.empty() ? MediaLocation(clip.file) : MediaLocation::web(clip.address);
+  playing_.push_back({voice, std::make_unique<Streamer>(voice, *decoding, std::move(where))});
   // On the frame clock nothing may depend on how fast the decoder thread is: the first samples
   // are there before the caller goes on.
   if (!deviceOpen_) voice->waitUntilSettled();
@@ -68,6 +69,12 @@ void AudioSystem::release(const std::shared_ptr<Voice>& voice) {
 
 void AudioSystem::freeRetired(bool all) {
   std::erase_if(retired_, [&](const Retired& r) { return all || !deviceOpen_ || mixer_.quietSince(r.mark); });
+}
+
+bool AudioSystem::wantsNextFrame(const World&) const {
+  // An ended voice counts until its player has seen the end and released it.
+  return !retired_.empty() ||
+         std::any_of(playing_.begin(), playing_.end(), [](const Playing& p) { return !p.voice->paused(); });
 }
 
 void AudioSystem::beforeDraw(World& world) {

@@ -48,6 +48,8 @@ class AudioSystem : public FrameSystem {
 
   // The frame clock, after the frame's ticks: mixes the frame's sound when no device does.
   void beforeDraw(World& world) override;
+  // While a voice plays (its player follows it from its tick) or one let go is not yet freed.
+  bool wantsNextFrame(const World& world) const override;
 
  private:
   struct Playing {

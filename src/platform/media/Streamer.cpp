@@ -4,22 +4,24 @@
 
 namespace engine {
 
-Streamer::Streamer(std::shared_ptr<Voice> voice, const AudioDecoding& decoding, std::filesystem::path file)
-    : voice_(std::move(voice)), thread_([v = voice_, &decoding, f = std::move(file)] { run(*v, decoding, f); }) {}
+Streamer::Streamer(std::shared_ptr<Voice> voice, const AudioDecoding& decoding, MediaLocation where)
+    : voice_(std::move(voice)), thread_([v = voice_, &decoding, w = std::move(where)] { run(*v, decoding, w); }) {}
 
 Streamer::~Streamer() {
   voice_->stop();
   thread_.join();
 }
 
-void Streamer::run(Voice& voice, const AudioDecoding& decoding, const std::filesystem::path& file) {
+void Streamer::run(Voice& voice, const AudioDecoding& decoding, const MediaLocation& where) {
+  const std::string name = where.name();
   std::unique_ptr<AudioDecoder> decoder;
   try {
     std::string error;
-    decoder = decoding.open(file, error);
-    if (!decoder) voice.postProblem("Cannot play the sound " + file.filename().string() + ": " + error);
+    decoder = where.isWeb() ? decoding.openAddress(where.address, [&voice] { return voice.stopping(); }, error)
+                            : decoding.open(where.file, error);
+    if (!decoder) voice.postProblem("Cannot play the sound " + name + ": " + error);
   } catch (const std::exception& e) {
-    voice.postProblem("Cannot play the sound " + file.filename().string() + ": " + e.what());
+    voice.postProblem("Cannot play the sound " + name + ": " + e.what());
   }
   // A voice without a decoder still answers every generation with its end, so nobody waits.
   std::uint32_t generation = 0;
@@ -46,7 +48,7 @@ void Streamer::run(Voice& voice, const AudioDecoding& decoding, const std::files
       try {
         n = decoder->read(block->samples.data(), VoiceBlock::kFrames);
       } catch (const std::exception& e) {
-        voice.postProblem("Cannot decode the sound " + file.filename().string() + ": " + e.what());
+        voice.postProblem("Cannot decode the sound " + name + ": " + e.what());
         decoder.reset();
       }
       if (decoder)

@@ -18,10 +18,12 @@ struct SceneView {
     Vector3 towardLight{0, 0, -1};  // unit vector, world space
     Vector3 color{1, 1, 1};         // colour times intensity
     float ambient = 0.25f;
+    friend bool operator==(const Light&, const Light&) = default;
   };
   struct Mesh {
     Matrix4 world{1.0f};
     std::shared_ptr<const MeshData> data;  // kept alive until drawn
+    friend bool operator==(const Mesh&, const Mesh&) = default;
   };
 
   bool hasCamera = false;  // without one nothing is drawn in 3D
@@ -30,6 +32,8 @@ struct SceneView {
   Color background{0, 0, 0, 1};
   Light light;
   std::vector<Mesh> meshes;
+  // Equal views draw the same picture: mesh data is compared by identity, as it does not change.
+  friend bool operator==(const SceneView&, const SceneView&) = default;
 };
 
 // The view through the main camera for a picture of the given aspect (width over height): the

@@ -38,6 +38,10 @@ bool isPointerTarget(const DisplayObject& object) {
 
 DisplayObject* pointerTargetAt(const World& world, Vector2 screenPoint) {
   DisplayObject* best = nullptr;
+  if (DisplayObject* front = world.front()) {
+    visit(*front, Matrix4(1.0f), screenPoint, best);
+    return best;
+  }
   for (const auto& root : world.roots()) visit(*root, Matrix4(1.0f), screenPoint, best);
   return best;
 }

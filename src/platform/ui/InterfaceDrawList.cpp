@@ -57,6 +57,11 @@ void visit(const DisplayObject& object, const Matrix4* parentWorld, const Rect& 
 
 void describeInterface(const World& world, const TextMeasurer& measurer, DrawList& list) {
   const Rect screen{{0, 0}, world.screenSize()};
+  // A screen in front of the app hides it whole: only the front is described.
+  if (const DisplayObject* front = world.front()) {
+    visit(*front, nullptr, screen, std::nullopt, measurer, list);
+    return;
+  }
   for (const auto& root : world.roots()) visit(*root, nullptr, screen, std::nullopt, measurer, list);
 }
 

@@ -75,6 +75,7 @@ const std::vector<SeededFault> kSeededFaults = {
     // Actions and their data.
     {"data/en/main.xml:21:59", "error", "the action \"infoo\" names no stage: there is no stages/infoo.stage"},
     {"data/en/main.xml:14:38", "error", "the action \"video\" names no stage"},
+    {"data/en/main.xml:14:140", "error", "the action \"video\" names no stage"},
     {"data/en/main.xml:23:83", "error", "no document \"nowhere\" in any language"},
     {"data/en/main.xml:38:85", "error", "no document \"years\" in any language"},  // a stage's own loader reads it
     {"data/en/main.xml:24:83", "error", "the action \"info\" needs data"},
@@ -82,7 +83,8 @@ const std::vector<SeededFault> kSeededFaults = {
     {"data/en/entries.xml:16:71", "warning", "language \"fr\" has no documents: every screen would fall back to en"},
     // Resources.
     {"data/en/main.xml:13:60", "error", "no sound \"Sounds/en/missing\" in the guide or the app"},
-    {"data/en/main.xml:14:60", "error", "\"https://example.org/clip.mp4\" is not played from the web"},
+    {"data/en/main.xml:14:60", "error", "\"rtsp://example.org/clip.mp4\" is not played from the web"},
+    {"Clips/broken.mp4", "error", "the clip cannot be played: Invalid data found when processing input"},
     {"data/en/main.xml:22:15", "error", "no picture \"Pictures/missing\" in the guide or the app"},
     {"data/en/paragraphs.xml:29:16", "error", "picture path \"../outside\" is refused"},
     {"Pictures/fake.png", "error", "this picture is not a PNG, JPEG or WebP picture"},

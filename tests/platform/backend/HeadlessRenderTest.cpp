@@ -142,7 +142,7 @@ TEST_F(HeadlessRender, StreamTexturesShowTheirLatestFrameUpright) {
   const std::uint8_t frame1[] = {255, 255, 255, 255, 255, 0, 0, 255};
   r.updateStreamTexture(video, {1, 2}, frame1);
   QuadCommand q = solid({{0, 0}, {120, 80}}, kWhite);
-  q.texture = StreamSource{video};
+  q.texture = StreamSource{video, nullptr, 0};
   DrawList list;
   list.add(q);
   auto rgb = frame(list);
@@ -168,7 +168,7 @@ TEST_F(HeadlessRender, SolidAndTexturedQuadsInterleavedDrawInListOrder) {
   r.updateStreamTexture(white, {1, 1}, whitePixel);
   auto textured = [](Rect box, StreamTextureId id, Color tint) {
     QuadCommand q = solid(box, tint);
-    q.texture = StreamSource{id};
+    q.texture = StreamSource{id, nullptr, 0};
     return q;
   };
   DrawList list;
@@ -188,6 +188,36 @@ TEST_F(HeadlessRender, SolidAndTexturedQuadsInterleavedDrawInListOrder) {
   EXPECT_EQ(r.stats().drawCalls, 5u);
   r.releaseStreamTexture(blue);
   r.releaseStreamTexture(white);
+}
+
+TEST_F(HeadlessRender, AStreamWhoseFramesComeWithTheListShowsEachNewOneAndGoesWhenNotDrawn) {
+  const StreamTextureId video = engine::newStreamTextureId();
+  auto picture = std::make_shared<StreamFrame>();
+  picture->width = 1;
+  picture->height = 2;
+  picture->rgba = {255, 255, 255, 255, 255, 0, 0, 255};  // a white row over a red row
+  QuadCommand q = solid({{0, 0}, {120, 80}}, kWhite);
+  q.texture = StreamSource{video, picture, 1};
+  DrawList list;
+  list.add(q);
+  auto rgb = frame(list);
+  EXPECT_EQ(at(rgb, 60, 75), (std::array<int, 3>{255, 255, 255}));
+  EXPECT_EQ(at(rgb, 60, 5), (std::array<int, 3>{255, 0, 0}));
+  picture->rgba = {0, 0, 255, 255, 0, 0, 255, 255};
+  rgb = frame(list);
+  EXPECT_EQ(at(rgb, 60, 75), (std::array<int, 3>{255, 255, 255})) << "the same serial: the same upload";
+  DrawList next;
+  q.texture = StreamSource{video, picture, 2};
+  next.add(q);
+  rgb = frame(next);
+  EXPECT_EQ(at(rgb, 60, 75), (std::array<int, 3>{0, 0, 255}));
+  frame(DrawList{});  // not drawn: its texture goes
+  auto empty = std::make_shared<StreamFrame>();
+  q.texture = StreamSource{video, empty, 3};
+  DrawList again;
+  again.add(q);
+  rgb = frame(again);
+  EXPECT_EQ(at(rgb, 60, 75), (std::array<int, 3>{0, 0, 0})) << "gone, and a frame without pixels draws nothing";
 }
 
 TEST_F(HeadlessRender, QuadsOutsideTheFrameOrTheirClipCostNothing) {

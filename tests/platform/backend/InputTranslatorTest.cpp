@@ -76,6 +76,32 @@ TEST_F(Translating, ATapBetweenTwoFramesIsSeenForOneFrame) {
   EXPECT_FALSE(input_.takeFrame().mouseButton);
 }
 
+// The window loop sleeps only once the next frame would see the same input as the last one.
+TEST_F(Translating, InputSettlesOnlyOnceAFrameHasSeenTheLastChange) {
+  const auto settlesAfterFrames = [&] {
+    int frames = 0;
+    for (RawInput last = input_.takeFrame(); frames < 5 && !(input_.next() == last); last = input_.takeFrame())
+      ++frames;
+    return frames;
+  };
+  input_.handle(button(SDL_MOUSEBUTTONDOWN, 10, 10));
+  input_.handle(button(SDL_MOUSEBUTTONUP, 10, 10));
+  EXPECT_EQ(settlesAfterFrames(), 1) << "the release comes in the frame after the press";
+  input_.handle(finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f));
+  input_.handle(finger(SDL_FINGERUP, 1, 0.5f, 0.5f));
+  EXPECT_EQ(settlesAfterFrames(), 1);
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.y = 1;
+  wheel.wheel.preciseY = 1;
+  input_.handle(wheel);
+  EXPECT_EQ(settlesAfterFrames(), 1) << "the wheel's notches count for one frame";
+  input_.handle(key(SDL_SCANCODE_ESCAPE));
+  EXPECT_EQ(settlesAfterFrames(), 1);
+  input_.handle(button(SDL_MOUSEBUTTONDOWN, 10, 10));
+  EXPECT_EQ(settlesAfterFrames(), 0) << "a button held still is settled";
+}
+
 TEST_F(Translating, MouseIsFlippedAndScaledAndTouchMiceAreIgnored) {
   input_.handle(button(SDL_MOUSEBUTTONDOWN, 100, 60));
   RawInput raw = input_.takeFrame();

@@ -167,3 +167,20 @@ TEST_F(Player, TheClipIsLoadedOnceItsFirstSamplesAreDecoded) {
   t.frames(1);
   EXPECT_TRUE(source->clipLoaded());
 }
+
+TEST_F(Player, ASoundKeepsTheFramesComingWhilePlayingAndUntilItsEndIsSeen) {
+  t.frames();
+  EXPECT_EQ(t.world.nextFrameDue(), std::nullopt);
+  play("Sounds/ramp-1");
+  EXPECT_EQ(t.world.nextFrameDue(), t.world.time());
+  source->Pause();
+  EXPECT_EQ(t.world.nextFrameDue(), std::nullopt) << "a paused sound moves nothing";
+  source->UnPause();
+  int frames = 0;
+  while (t.world.nextFrameDue() && frames < 200) {
+    t.frames();
+    ++frames;
+  }
+  EXPECT_EQ(frames, 61) << "a second of sound, and the frame whose tick sees its end";
+  EXPECT_FALSE(source->isPlaying());
+}

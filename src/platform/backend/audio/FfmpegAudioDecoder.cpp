@@ -7,6 +7,7 @@
 #include <limits>
 #include <utility>
 
+#include "platform/backend/media/OpenDecoder.h"
 #include "platform/media/AudioFormat.h"
 
 namespace engine::backend {
@@ -15,7 +16,6 @@ namespace {
 
 // Enough for Opus (80 ms), MP3's bit reservoir and AAC's overlap to settle before the place.
 constexpr double kPreroll = 0.2;
-constexpr int kMaxErrorsInARow = 64;
 // A sound that ends this much before its stated length has probably lost its end.
 constexpr double kShortBy = 0.5;
 
@@ -27,8 +27,9 @@ std::string seconds(double s) {
 
 }  // namespace
 
-std::unique_ptr<FfmpegAudioDecoder> FfmpegAudioDecoder::open(const std::filesystem::path& file, std::string& error) {
-  std::unique_ptr<FfmpegAudioDecoder> d(new FfmpegAudioDecoder(file));
+std::unique_ptr<FfmpegAudioDecoder> FfmpegAudioDecoder::open(const MediaLocation& where, std::string& error,
+                                                             std::function<bool()> cancelled) {
+  std::unique_ptr<FfmpegAudioDecoder> d(new FfmpegAudioDecoder(where, std::move(cancelled)));
   if (!d->start(error)) return nullptr;
   return d;
 }
@@ -36,6 +37,7 @@ std::unique_ptr<FfmpegAudioDecoder> FfmpegAudioDecoder::open(const std::filesyst
 FfmpegAudioDecoder::~FfmpegAudioDecoder() { release(); }
 
 void FfmpegAudioDecoder::release() {
+  feed_ = {};
   swr_free(&resampler_);
   av_channel_layout_uninit(&resamplerLayout_);
   av_packet_free(&packet_);
@@ -48,30 +50,20 @@ bool FfmpegAudioDecoder::start(std::string& error) {
   release();
   pending_.clear();
   pendingAt_ = 0;
-  packetWaiting_ = frameWaiting_ = draining_ = finished_ = false;
-  errorsInARow_ = 0;
-  firstPacketPts_ = AV_NOPTS_VALUE;
+  frameWaiting_ = finished_ = false;
   dropUntil_.reset();
-  container_ = SoundContainer::open(file_, error);
+  container_ = SoundContainer::open(where_, error, cancelled_);
   if (!container_) return false;
   const AVStream& stream = container_->stream();
-  codec_ = avcodec_alloc_context3(&container_->codec());
+  codec_ = openDecoder(stream, container_->codec(), 1, error);
+  if (codec_ == nullptr) return false;
   frame_ = av_frame_alloc();
   packet_ = av_packet_alloc();
-  if (codec_ == nullptr || frame_ == nullptr || packet_ == nullptr) {
+  if (frame_ == nullptr || packet_ == nullptr) {
     error = "out of memory";
     return false;
   }
-  if (int r = avcodec_parameters_to_context(codec_, stream.codecpar); r < 0) {
-    error = avError(r);
-    return false;
-  }
-  codec_->pkt_timebase = stream.time_base;
-  codec_->thread_count = 1;
-  if (int r = avcodec_open2(codec_, &container_->codec(), nullptr); r < 0) {
-    error = avError(r);
-    return false;
-  }
+  feed_ = {&container_->format(), container_->streamIndex(), codec_, frame_, packet_};
   // Lossless codecs (PCM, FLAC) decode any frame on its own.
   const AVCodecDescriptor* descriptor = avcodec_descriptor_get(codec_->codec_id);
   preroll_ = descriptor != nullptr && (descriptor->props & AV_CODEC_PROP_LOSSLESS) != 0 ? 0 : kPreroll;
@@ -98,7 +90,7 @@ void FfmpegAudioDecoder::noteProblem(std::string problem) {
 void FfmpegAudioDecoder::noteDamage(int code) {
   if (damageReported_) return;
   damageReported_ = true;
-  noteProblem("Damaged sound data in " + file_.filename().string() + " near " + seconds(decodedUntil_) + " s (" +
+  noteProblem("Damaged sound data in " + where_.name() + " near " + seconds(decodedUntil_) + " s (" +
               avError(code) + "): skipped");
 }
 
@@ -106,47 +98,15 @@ void FfmpegAudioDecoder::checkLength() {
   const double length = container_->length();
   if (shortReported_ || length <= 0 || decodedUntil_ >= length - kShortBy) return;
   shortReported_ = true;
-  noteProblem("The sound " + file_.filename().string() + " ends at " + seconds(decodedUntil_) + " s of its " +
+  noteProblem("The sound " + where_.name() + " ends at " + seconds(decodedUntil_) + " s of its " +
               seconds(length) + " s: the file may be cut short");
 }
 
 bool FfmpegAudioDecoder::nextFrame() {
-  for (;;) {
-    int r = avcodec_receive_frame(codec_, frame_);
-    if (r == 0) {
-      errorsInARow_ = 0;
-      if (frame_->best_effort_timestamp != AV_NOPTS_VALUE && frame_->sample_rate > 0)
-        decodedUntil_ = secondsOf(frame_->best_effort_timestamp) + static_cast<double>(frame_->nb_samples) / frame_->sample_rate;
-      return true;
-    }
-    if (r == AVERROR_EOF) return false;
-    if (r != AVERROR(EAGAIN)) {
-      noteDamage(r);
-      if (++errorsInARow_ > kMaxErrorsInARow) return false;
-      continue;
-    }
-    if (draining_) return false;
-    r = packetWaiting_ ? 0 : av_read_frame(&container_->format(), packet_);
-    packetWaiting_ = false;
-    if (r < 0) {
-      // The end, or a file that stops making sense: what the codec holds is the last of the sound.
-      if (r != AVERROR_EOF) noteDamage(r);
-      avcodec_send_packet(codec_, nullptr);
-      draining_ = true;
-      continue;
-    }
-    if (packet_->stream_index != container_->streamIndex()) {
-      av_packet_unref(packet_);
-      continue;
-    }
-    if (firstPacketPts_ == AV_NOPTS_VALUE) firstPacketPts_ = packet_->pts;
-    r = avcodec_send_packet(codec_, packet_);
-    av_packet_unref(packet_);
-    if (r < 0 && r != AVERROR(EAGAIN)) {
-      noteDamage(r);
-      if (++errorsInARow_ > kMaxErrorsInARow) return false;
-    }
-  }
+  if (!feed_.next([this](int code) { noteDamage(code); })) return false;
+  if (frame_->best_effort_timestamp != AV_NOPTS_VALUE && frame_->sample_rate > 0)
+    decodedUntil_ = secondsOf(frame_->best_effort_timestamp) + static_cast<double>(frame_->nb_samples) / frame_->sample_rate;
+  return true;
 }
 
 bool FfmpegAudioDecoder::configureResampler(const AVFrame& frame) {
@@ -256,14 +216,11 @@ std::size_t FfmpegAudioDecoder::read(float* out, std::size_t frames) {
 void FfmpegAudioDecoder::seek(std::int64_t frame) {
   if (!container_) return;
   const double place = engine::secondsOf(frame);
-  avcodec_flush_buffers(codec_);
+  feed_.restart();
   swr_free(&resampler_);  // its history belongs to the old place
-  av_packet_unref(packet_);
-  av_frame_unref(frame_);
-  packetWaiting_ = frameWaiting_ = draining_ = finished_ = false;
+  frameWaiting_ = finished_ = false;
   pending_.clear();
   pendingAt_ = 0;
-  errorsInARow_ = 0;
   const auto wanted = originPts_ + static_cast<std::int64_t>(std::floor(std::max(0.0, place - preroll_) / tick()));
   Landing landing = wanted > originPts_ ? landBefore(wanted) : Landing::AtStart;
   if (landing == Landing::AtStart) {
@@ -297,9 +254,9 @@ FfmpegAudioDecoder::Landing FfmpegAudioDecoder::landBefore(std::int64_t wanted) 
       r = av_read_frame(&format, packet_);
     } while (r >= 0 && packet_->stream_index != stream);
     if (r < 0) return Landing::Failed;  // nothing after it: the end
-    if (packet_->pts != AV_NOPTS_VALUE && packet_->pts <= firstPacketPts_) return Landing::AtStart;
+    if (packet_->pts != AV_NOPTS_VALUE && packet_->pts <= feed_.firstPacketPts) return Landing::AtStart;
     if (packet_->pts == AV_NOPTS_VALUE || packet_->pts <= wanted) {
-      packetWaiting_ = true;  // the first packet to decode
+      feed_.packetWaiting = true;  // the first packet to decode
       return Landing::Before;
     }
     target -= std::max<std::int64_t>(2 * (packet_->pts - wanted), second);

@@ -1,11 +1,12 @@
 #pragma once
-#include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/backend/audio/SoundContainer.h"
+#include "platform/backend/media/FrameFeed.h"
 #include "platform/media/AudioDecoder.h"
 
 extern "C" {
@@ -25,7 +26,9 @@ namespace engine::backend {
 // first read.
 class FfmpegAudioDecoder final : public AudioDecoder {
  public:
-  static std::unique_ptr<FfmpegAudioDecoder> open(const std::filesystem::path& file, std::string& error);
+  // A web address is read through the network; cancelled (which may be empty) stops its waits.
+  static std::unique_ptr<FfmpegAudioDecoder> open(const MediaLocation& where, std::string& error,
+                                                  std::function<bool()> cancelled = {});
   ~FfmpegAudioDecoder() override;
   FfmpegAudioDecoder(const FfmpegAudioDecoder&) = delete;
   FfmpegAudioDecoder& operator=(const FfmpegAudioDecoder&) = delete;
@@ -35,7 +38,8 @@ class FfmpegAudioDecoder final : public AudioDecoder {
   std::optional<std::string> takeProblem() override;
 
  private:
-  explicit FfmpegAudioDecoder(std::filesystem::path file) : file_(std::move(file)) {}
+  FfmpegAudioDecoder(MediaLocation where, std::function<bool()> cancelled)
+      : where_(std::move(where)), cancelled_(std::move(cancelled)) {}
   bool start(std::string& error);  // (re)opens the file and decodes its first frame
   void release();
   enum class Landing { Before, AtStart, Failed };
@@ -51,24 +55,22 @@ class FfmpegAudioDecoder final : public AudioDecoder {
   double secondsOf(std::int64_t pts) const;
   double tick() const { return av_q2d(container_->stream().time_base); }
 
-  std::filesystem::path file_;
+  MediaLocation where_;
+  std::function<bool()> cancelled_;
   std::unique_ptr<SoundContainer> container_;
   AVCodecContext* codec_ = nullptr;
   AVFrame* frame_ = nullptr;
   AVPacket* packet_ = nullptr;
+  FrameFeed feed_;
   SwrContext* resampler_ = nullptr;
   AVChannelLayout resamplerLayout_{};
   int resamplerRate_ = 0;
   int resamplerFormat_ = -1;
   std::vector<float> pending_;  // converted, not yet read
   std::size_t pendingAt_ = 0;   // frames of pending_ already read
-  bool packetWaiting_ = false;  // packet_ holds the first packet after a seek
   bool frameWaiting_ = false;   // frame_ holds the first frame of the file, not yet resampled
-  bool draining_ = false;
   bool finished_ = false;
-  int errorsInARow_ = 0;
   std::int64_t originPts_ = 0;
-  std::int64_t firstPacketPts_ = AV_NOPTS_VALUE;
   double preroll_ = 0;
   std::optional<double> dropUntil_;  // seconds; set by a seek
   double decodedUntil_ = 0;          // seconds: the end of the last frame decoded

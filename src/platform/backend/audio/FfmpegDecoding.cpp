@@ -14,7 +14,7 @@ namespace engine::backend {
 
 SoundInfo FfmpegDecoding::probe(const std::filesystem::path& file) const {
   SoundInfo info;
-  auto container = SoundContainer::open(file, info.error);
+  auto container = SoundContainer::open(MediaLocation(file), info.error);
   if (!container) return info;
   info.readable = true;
   const double length = container->length();
@@ -24,7 +24,12 @@ SoundInfo FfmpegDecoding::probe(const std::filesystem::path& file) const {
 }
 
 std::unique_ptr<AudioDecoder> FfmpegDecoding::open(const std::filesystem::path& file, std::string& error) const {
-  return FfmpegAudioDecoder::open(file, error);
+  return FfmpegAudioDecoder::open(MediaLocation(file), error);
+}
+
+std::unique_ptr<AudioDecoder> FfmpegDecoding::openAddress(const std::string& address, std::function<bool()> cancelled,
+                                                          std::string& error) const {
+  return FfmpegAudioDecoder::open(MediaLocation::web(address), error, std::move(cancelled));
 }
 
 const AudioDecoding& ffmpegDecoding() {

@@ -9,6 +9,8 @@ class FfmpegDecoding final : public AudioDecoding {
  public:
   SoundInfo probe(const std::filesystem::path& file) const override;
   std::unique_ptr<AudioDecoder> open(const std::filesystem::path& file, std::string& error) const override;
+  std::unique_ptr<AudioDecoder> openAddress(const std::string& address, std::function<bool()> cancelled,
+                                            std::string& error) const override;
 };
 
 // The process's one instance. FFmpeg's own messages are silenced the first time: what matters

@@ -1,8 +1,10 @@
 #pragma once
-#include <cstdio>
-#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+
+#include "platform/backend/media/MediaInput.h"
+#include "platform/media/MediaLocation.h"
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -10,13 +12,15 @@ extern "C" {
 
 namespace engine::backend {
 
-// A sound file opened with libavformat through our own reader: the demuxer sees the bytes of this
-// one file and nothing else. No protocols, no playlists or references to other files or
-// addresses (a file that names any is refused), and only the containers sounds come in.
+// A sound opened with libavformat through our own reader (see MediaInput): the demuxer sees the
+// bytes of this one file or address and nothing else. No playlists or references to other files
+// or addresses (a file that names any is refused), and only the containers sounds come in,
+// clips' sound tracks among them.
 class SoundContainer {
  public:
-  // None, with the reason, when the file is not a sound we can read.
-  static std::unique_ptr<SoundContainer> open(const std::filesystem::path& file, std::string& error);
+  // None, with the reason, when it is not a sound we can read.
+  static std::unique_ptr<SoundContainer> open(const MediaLocation& where, std::string& error,
+                                              std::function<bool()> cancelled = {});
   ~SoundContainer();
   SoundContainer(const SoundContainer&) = delete;
   SoundContainer& operator=(const SoundContainer&) = delete;
@@ -27,23 +31,14 @@ class SoundContainer {
   const AVCodec& codec() const { return *codec_; }
   // Seconds, as the container gives them; 0 when it does not say.
   double length() const;
-  const std::filesystem::path& file() const { return file_; }
 
  private:
   SoundContainer() = default;
-  static int readBytes(void* opaque, std::uint8_t* buffer, int size);
-  static std::int64_t seekBytes(void* opaque, std::int64_t offset, int whence);
 
-  std::filesystem::path file_;
-  std::FILE* handle_ = nullptr;
-  std::int64_t size_ = 0;
-  AVIOContext* io_ = nullptr;
+  std::unique_ptr<MediaInput> input_;
   AVFormatContext* format_ = nullptr;
   int streamIndex_ = -1;
   const AVCodec* codec_ = nullptr;
 };
-
-// FFmpeg's text for an error code.
-std::string avError(int code);
 
 }  // namespace engine::backend

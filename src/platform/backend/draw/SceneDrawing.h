@@ -18,11 +18,14 @@ class SceneDrawing : public DrawListSource {
   ~SceneDrawing() override;
 
   void collect(const World& world, DrawList& list) override;
+  bool changedSinceDrawn() const override { return view_ != shown_; }
+  void drawn() override { shown_ = view_; }
 
  private:
   Renderer& renderer_;
   MeshPass pass_;
   scene3d::SceneView view_;
+  scene3d::SceneView shown_;  // the view of the frame last drawn
 };
 
 }  // namespace engine::backend

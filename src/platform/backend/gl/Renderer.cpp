@@ -102,6 +102,7 @@ void Renderer::prepare(const DrawList& list, PixelSize frameSize) {
   stats_ = {};
   pictures_.beginFrame();
   const Rect frame{{0, 0}, {static_cast<float>(frameSize.width), static_cast<float>(frameSize.height)}};
+  for (auto& [id, s] : streams_) s.drawn = false;
   // A sheet that fills up mid-frame starts again, and the frame's glyphs are placed anew.
   if (!buildQuads(list, frame)) {
     atlas_.reset();
@@ -111,6 +112,16 @@ void Renderer::prepare(const DrawList& list, PixelSize frameSize) {
     }
   }
   texts_.endFrame();
+  // A described stream no longer drawn (its video gone or hidden) gives its texture back; it is
+  // uploaded again if it shows again.
+  for (auto it = streams_.begin(); it != streams_.end();) {
+    if (!it->second.described || it->second.drawn) {
+      ++it;
+      continue;
+    }
+    if (it->second.texture != 0) gl_.DeleteTextures(1, &it->second.texture);
+    it = streams_.erase(it);
+  }
 }
 
 void Renderer::submit(PixelSize frameSize) {
@@ -167,6 +178,18 @@ void Renderer::addQuad(const QuadCommand& q, Rect frame) {
   }
   if (const auto* stream = std::get_if<StreamSource>(&q.texture)) {
     auto it = streams_.find(stream->id);
+    if (stream->frame) {
+      if (it == streams_.end()) it = streams_.emplace(stream->id, Stream{0, {}, true, 0, false}).first;
+      Stream& s = it->second;
+      const StreamFrame& f = *stream->frame;
+      const bool whole = f.width > 0 && f.height > 0 &&
+                         f.rgba.size() >= static_cast<std::size_t>(f.width) * static_cast<std::size_t>(f.height) * 4;
+      if (whole && (s.texture == 0 || s.serial != stream->serial)) {
+        upload(s, {f.width, f.height}, f.rgba.data());
+        s.serial = stream->serial;
+      }
+      s.drawn = true;
+    }
     if (it == streams_.end() || it->second.size.width <= 0) return;
     const float aspect = static_cast<float>(it->second.size.width) / static_cast<float>(it->second.size.height);
     const Corners corners = q.fit == PictureFit::PreserveAspect ? fitAspect(q.corners, aspect) : q.corners;
@@ -321,7 +344,7 @@ std::vector<std::uint8_t> Renderer::readFrame(PixelSize& size) {
 }
 
 StreamTextureId Renderer::createStreamTexture() {
-  const StreamTextureId id = nextStream_++;
+  const StreamTextureId id = newStreamTextureId();
   streams_.emplace(id, Stream{});
   return id;
 }
@@ -329,7 +352,11 @@ StreamTextureId Renderer::createStreamTexture() {
 void Renderer::updateStreamTexture(StreamTextureId id, PixelSize size, const std::uint8_t* rgba) {
   auto it = streams_.find(id);
   if (it == streams_.end() || rgba == nullptr || size.width <= 0 || size.height <= 0) return;
-  Stream& s = it->second;
+  ++streamChanges_;
+  upload(it->second, size, rgba);
+}
+
+void Renderer::upload(Stream& s, PixelSize size, const std::uint8_t* rgba) {
   if (s.texture != 0 && s.size == size) {
     gl_.BindTexture(GL_TEXTURE_2D, s.texture);
     gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -346,6 +373,7 @@ void Renderer::releaseStreamTexture(StreamTextureId id) {
   if (it == streams_.end()) return;
   if (it->second.texture != 0) gl_.DeleteTextures(1, &it->second.texture);
   streams_.erase(it);
+  ++streamChanges_;
 }
 
 }  // namespace engine::backend

@@ -70,6 +70,8 @@ class Renderer {
   StreamTextureId createStreamTexture();
   void updateStreamTexture(StreamTextureId id, PixelSize size, const std::uint8_t* rgba);
   void releaseStreamTexture(StreamTextureId id);
+  // Counts updates and releases of stream textures: a frame that shows one may differ after one.
+  std::uint64_t streamChanges() const { return streamChanges_; }
 
   FontLibrary& fonts() { return *fonts_; }
   const PlacedTextCache& placedTexts() const { return texts_; }
@@ -83,7 +85,11 @@ class Renderer {
   struct Stream {
     GLuint texture = 0;
     PixelSize size;
+    bool described = false;  // its frames come with the draw list
+    std::uint64_t serial = 0;
+    bool drawn = false;      // in the list being prepared
   };
+  void upload(Stream& s, PixelSize size, const std::uint8_t* rgba);
 
   bool buildQuads(const DrawList& list, Rect frame);
   void addQuad(const QuadCommand& q, Rect frame);
@@ -111,7 +117,7 @@ class Renderer {
   std::size_t vertexCapacity_ = 0;
   ScenePass* scenePass_ = nullptr;
   std::map<StreamTextureId, Stream> streams_;
-  StreamTextureId nextStream_ = 1;
+  std::uint64_t streamChanges_ = 0;
   RenderStats stats_;
   bool atlasOverflowLogged_ = false;
 };

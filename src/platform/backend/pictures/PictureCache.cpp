@@ -29,6 +29,10 @@ std::size_t PictureCache::textureCount() const {
   return n;
 }
 
+bool PictureCache::decoding() const {
+  return std::any_of(entries_.begin(), entries_.end(), [](const auto& e) { return !e.second.pending.empty(); });
+}
+
 void PictureCache::beginFrame() {
   ++frame_;
   takeFinished();
@@ -41,6 +45,7 @@ void PictureCache::takeFinished() {
     Entry& e = it->second;
     std::erase(e.pending, r.request.limit);
     if (r.dropped) continue;
+    ++outcomes_;
     if (!r.picture) {
       if (!e.failed) log("picture '" + r.request.path + "' cannot be shown: " + r.error);
       e.failed = true;

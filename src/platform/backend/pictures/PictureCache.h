@@ -58,6 +58,10 @@ class PictureCache {
   PictureLookup acquire(std::string_view path, PixelSize onScreen, std::shared_ptr<const std::string> encoded = {});
   // Takes finished decodes now (beginFrame does this too).
   void takeFinished();
+  // Decodes that came back, as a picture or a failure: what a frame shows may differ after one.
+  std::uint64_t outcomes() const { return outcomes_; }
+  // Whether a decode asked for is not back yet.
+  bool decoding() const;
 
   std::size_t residentBytes() const { return residentBytes_; }
   std::size_t textureCount() const;
@@ -87,6 +91,7 @@ class PictureCache {
   std::size_t budget_;
   std::size_t residentBytes_ = 0;
   std::uint64_t frame_ = 1;
+  std::uint64_t outcomes_ = 0;
   std::map<std::string, Entry, std::less<>> entries_;
 };
 

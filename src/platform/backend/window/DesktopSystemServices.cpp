@@ -1,6 +1,8 @@
 #include "platform/backend/window/DesktopSystemServices.h"
 
 #include <fcntl.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -46,6 +48,18 @@ void DesktopSystemServices::openUrl(const std::string& address) {
     return;
   }
   running_.push_back(pid);
+}
+
+bool DesktopSystemServices::networkReachable() const {
+  ifaddrs* interfaces = nullptr;
+  if (getifaddrs(&interfaces) != 0) return false;
+  bool reachable = false;
+  for (const ifaddrs* i = interfaces; i != nullptr && !reachable; i = i->ifa_next) {
+    if (i->ifa_addr == nullptr || (i->ifa_flags & IFF_UP) == 0 || (i->ifa_flags & IFF_LOOPBACK) != 0) continue;
+    reachable = i->ifa_addr->sa_family == AF_INET || i->ifa_addr->sa_family == AF_INET6;
+  }
+  freeifaddrs(interfaces);
+  return reachable;
 }
 
 void DesktopSystemServices::setOrientation(Orientation orientation) {

@@ -24,7 +24,9 @@ class DesktopSystemServices : public SystemServices {
   ~DesktopSystemServices() override;
 
   void openUrl(const std::string& address) override;
-  bool networkReachable() const override { return true; }
+  // A network connection of any kind: an interface other than loopback that is up and has an
+  // address.
+  bool networkReachable() const override;
   void setOrientation(Orientation orientation) override;
   void quit() override { quit_ = true; }
   bool quitRequested() const override { return quit_; }

@@ -92,19 +92,22 @@ void InputTranslator::handle(const SDL_Event& e) {
   }
 }
 
-RawInput InputTranslator::takeFrame() {
+RawInput InputTranslator::next() const {
   RawInput raw;
-  for (Finger& f : fingers_) {
-    if (f.lifted && f.reported) continue;
-    raw.contacts.push_back({f.id, f.position});
-    f.reported = true;
-  }
-  std::erase_if(fingers_, [](const Finger& f) { return f.lifted; });
+  for (const Finger& f : fingers_)
+    if (!f.lifted || !f.reported) raw.contacts.push_back({f.id, f.position});
   raw.hasMouse = hasMouse_;
   raw.mouseButton = button_ || pressedSinceFrame_;
   raw.mousePosition = mouse_;
   raw.wheel = wheel_;
   raw.backKeyPressed = back_;
+  return raw;
+}
+
+RawInput InputTranslator::takeFrame() {
+  RawInput raw = next();
+  for (Finger& f : fingers_) f.reported = true;
+  std::erase_if(fingers_, [](const Finger& f) { return f.lifted; });
   pressedSinceFrame_ = false;
   wheel_ = 0;
   back_ = false;

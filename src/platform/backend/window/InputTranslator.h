@@ -20,6 +20,9 @@ class InputTranslator {
   void handle(const SDL_Event& event);
   // The input for the frame about to run; clears what lasts one frame.
   RawInput takeFrame();
+  // What takeFrame would give now, without taking it. While it differs from the last frame's
+  // input, a frame must still run to see the change (a release that came with its press).
+  RawInput next() const;
   bool quitRequested() const { return quit_; }
 
  private:

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/backend/BackendError.h"
+#include "platform/backend/window/IdleWait.h"
 
 namespace engine::backend {
 namespace {
@@ -15,6 +17,16 @@ namespace {
 // based motion does not jump.
 constexpr double kLongestFrame = 0.25;
 constexpr double kFrame = 1.0 / 60.0;
+
+double seconds(std::uint64_t counterTicks) {
+  return static_cast<double>(counterTicks) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// Window events after which the picture on screen may be gone or out of date.
+bool showsAgain(Uint8 windowEvent) {
+  return windowEvent == SDL_WINDOWEVENT_EXPOSED || windowEvent == SDL_WINDOWEVENT_SHOWN ||
+         windowEvent == SDL_WINDOWEVENT_RESTORED || windowEvent == SDL_WINDOWEVENT_SIZE_CHANGED;
+}
 
 double wallClock() {
   return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -55,9 +67,11 @@ void WindowBackend::run(World& world) {
 
 bool WindowBackend::step(World& world) {
   SDL_Event event;
-  while (SDL_PollEvent(&event) != 0) input_.handle(event);
+  while (SDL_PollEvent(&event) != 0) {
+    if (event.type == SDL_WINDOWEVENT && showsAgain(event.window.event)) drawSystem().invalidate();
+    input_.handle(event);
+  }
   if (input_.quitRequested() || system_.quitRequested()) return false;
-  if (auto orientation = system_.takeOrientationRequest()) applyOrientation(*orientation);
 
   const PixelSize drawable = context().drawableSize();
   input_.setSizes(context().windowSize(), drawable);
@@ -65,21 +79,40 @@ bool WindowBackend::step(World& world) {
 
   const std::uint64_t counter = SDL_GetPerformanceCounter();
   double dt = kFrame;
-  if (lastCounter_ != 0)
-    dt = std::clamp(static_cast<double>(counter - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency()),
-                    0.0, kLongestFrame);
+  if (lastCounter_ != 0) dt = std::clamp(seconds(counter - lastCounter_), 0.0, kLongestFrame);
   lastCounter_ = counter;
 
-  world.frame(dt, input_.takeFrame());
-  renderer().present(drawable);
-  context().swap();
-  // Where the display does not pace the swap (no vertical sync, a virtual display), wait out the
-  // rest of the frame rather than spin.
-  const double spent = static_cast<double>(SDL_GetPerformanceCounter() - counter) /
-                       static_cast<double>(SDL_GetPerformanceFrequency());
-  if (spent < kFrame) SDL_Delay(static_cast<Uint32>((kFrame - spent) * 1000.0));
+  lastInput_ = input_.takeFrame();
+  world.frame(dt, lastInput_);
+  // Only a frame that differs from the one on screen is drawn and shown.
+  if (drawSystem().drewLastFrame()) {
+    renderer().present(drawable);
+    context().swap();
+  }
+  if (auto orientation = system_.takeOrientationRequest()) applyOrientation(*orientation);
   system_.reapOpeners();
-  return !system_.quitRequested();
+  if (system_.quitRequested()) return false;
+
+  const double idle = idleWait(world.nextFrameDue(), world.time(), input_.next() == lastInput_);
+  if (idle > 0) {
+    waitForInput(world, idle);
+  } else {
+    // Where the display does not pace the swap (no vertical sync, a virtual display, a frame not
+    // shown), wait out the rest of the frame rather than spin.
+    const double spent = seconds(SDL_GetPerformanceCounter() - counter);
+    if (spent < kFrame) SDL_Delay(static_cast<Uint32>((kFrame - spent) * 1000.0));
+  }
+  return true;
+}
+
+void WindowBackend::waitForInput(World& world, double longest) {
+  const std::uint64_t before = SDL_GetPerformanceCounter();
+  // Leaves the event in the queue for the next step.
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(longest * 1000.0)));
+  const std::uint64_t waited = SDL_GetPerformanceCounter() - before;
+  world.passIdleTime(seconds(waited));
+  // The next frame's own duration leaves the wait out.
+  lastCounter_ += waited;
 }
 
 }  // namespace engine::backend

@@ -20,6 +20,11 @@ struct WindowOptions {
 // The app in a desktop window: a resizable, high-DPI aware portrait window with a GL context,
 // SDL events turned into the engine's raw input, SDL's sound device, and the frame loop on the
 // wall clock, paced by the display's vertical sync. A landscape request swaps the window's sides.
+//
+// A frame is drawn and shown only when its picture differs from the one on screen (or the window
+// showed again). While no frame is due (nothing drawn changed, no routine waits for a frame, no
+// sound plays, no picture is decoding, the input has settled) the loop sleeps until input comes
+// or the world's next due time, so an idle screen costs next to nothing.
 class WindowBackend : public Backend {
  public:
   // Throws BackendError when there is no display or no window or GL context can be made. The
@@ -38,13 +43,18 @@ class WindowBackend : public Backend {
 
  private:
   WindowBackend(const ResourceStore& store, const ContextOptions& context, RendererOptions renderer)
-      : Backend(store, context, std::move(renderer)) {}
+      : Backend(store, context, std::move(renderer)) {
+    drawSystem().setRedraw(DrawSystem::Redraw::OnChange);
+  }
   void applyOrientation(Orientation orientation);
+  // Sleeps until an event is queued or at most that many seconds; the world's time goes on.
+  void waitForInput(World& world, double longest);
 
   DesktopSystemServices system_;
   SdlAudioOutput speaker_;
   InputTranslator input_;
   std::uint64_t lastCounter_ = 0;
+  RawInput lastInput_;
 };
 
 }  // namespace engine::backend
