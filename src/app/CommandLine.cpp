@@ -26,6 +26,9 @@ const std::vector<RunOption>& runOptions() {
        }},
       {"--audio-out", "FILE.wav", "drive only: every frame's sound, as the mixer made it, into FILE.wav",
        [](RunArguments& out, const std::string& v) { out.audioOut = v; }},
+      {"--startup-times", "",
+       "run and drive: where the time to the first complete frame went, on standard error once it is drawn",
+       [](RunArguments& out, const std::string&) { out.startupTimes = true; }},
       {"--help", "", "prints this help", [](RunArguments& out, const std::string&) { out.help = true; }},
   };
   return table;

@@ -14,6 +14,7 @@ struct RunArguments {
   AppOptions app;
   bool help = false;
   std::optional<std::filesystem::path> audioOut;  // drive only: where the frame clock's sound goes
+  bool startupTimes = false;                      // run and drive: where the start's time went
   std::vector<std::string> positional;
 };
 

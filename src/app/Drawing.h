@@ -29,7 +29,8 @@ class Drawing {
   bool screenshot(const std::filesystem::path& file, std::string& error);
   // While off, frames run without being drawn (for settling many frames before one picture).
   void setDrawing(bool on);
-  // Starts the app and runs the backend's frame loop until it ends.
+  // Starts the app (unless attach did, ahead of the window) and runs the backend's frame loop
+  // until it ends.
   void run();
 
  private:
@@ -37,6 +38,7 @@ class Drawing {
   App& app_;
   std::unique_ptr<engine::backend::Backend> backend_;
   bool drawing_ = true;
+  bool started_ = false;
 };
 
 }  // namespace guide

@@ -1,9 +1,11 @@
-#include <filesystem>
 #include <malloc.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
-#include <optional>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "app/check/CheckCommand.h"
 #include "documents/cli/MarkupCommand.h"
 #include "documents/cli/ReadCommand.h"
+#include "platform/core/StartupTimes.h"
 #include "platform/io/Log.h"
 
 namespace {
@@ -42,12 +45,20 @@ void printDriveHelp() {
 
 void printRunHelp() { std::cout << kUsage << "\nOptions:\n" << guide::formatHelp(guide::optionsHelp()); }
 
+// With --startup-times, the breakdown of the start goes to standard error with the first
+// complete frame.
+void reportStartupWhenAsked(const guide::RunArguments& parsed) {
+  if (!parsed.startupTimes) return;
+  engine::StartupTimes::process().whenComplete([](const std::string& report) { std::cerr << report << std::flush; });
+}
+
 int drive(const std::vector<std::string>& args) {
   auto parsed = guide::parseRunArguments(args);
   if (parsed.help) {
     printDriveHelp();
     return 0;
   }
+  reportStartupWhenAsked(parsed);
   if (parsed.positional.size() > 1) throw std::runtime_error("drive takes at most one script");
   guide::resetProcessState();
   guide::App app(parsed.app);
@@ -83,8 +94,34 @@ int shots(std::vector<std::string> args) {
   }
   if (!out || parsed.positional.size() != 1) throw std::runtime_error("shots takes DIR and --out OUT");
   if (parsed.audioOut) throw std::runtime_error("--audio-out goes with drive");
+  if (parsed.startupTimes) throw std::runtime_error("--startup-times goes with run and drive");
   parsed.app.content = parsed.positional[0];
   return guide::runShots(parsed.app, *out, std::cerr);
+}
+
+// Whether the leak checker looks at this process as it ends: then everything is taken down.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kLeakChecked = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kLeakChecked = true;
+#else
+constexpr bool kLeakChecked = false;
+#endif
+#else
+constexpr bool kLeakChecked = false;
+#endif
+
+// Once the window has closed nothing is left to keep: the preferences were written when they
+// changed, and what the process holds (textures, the GL context, the window, decoders, the
+// loaded stages) the system takes back at once, faster than taking it apart piece by piece.
+void leaveAtOnce() {
+  if constexpr (kLeakChecked) return;
+  engine::Log::instance().flush();
+  std::cout.flush();
+  std::cerr.flush();
+  std::fflush(nullptr);
+  std::_Exit(0);
 }
 
 int run(const std::vector<std::string>& args) {
@@ -94,11 +131,13 @@ int run(const std::vector<std::string>& args) {
     return 0;
   }
   if (parsed.audioOut) throw std::runtime_error("--audio-out goes with drive");
+  reportStartupWhenAsked(parsed);
   guide::resetProcessState();
   guide::App app(parsed.app);
   std::string why;
   if (auto window = guide::Drawing::attach(app, "window", why)) {
     window->run();
+    leaveAtOnce();
     return 0;
   }
   // Without a display the guide can still be looked at: as a contact sheet of every screen.
@@ -111,6 +150,7 @@ int run(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  engine::StartupTimes::process().begin();
   // Pictures pass through buffers of tens of megabytes while they are decoded and shrunk. A fixed
   // threshold keeps every such buffer mapped on its own, so it goes back to the system when freed;
   // with the allocator's sliding threshold they would pile up in the heap as a gallery is paged.

@@ -3,6 +3,7 @@
 #include "platform/core/World.h"
 #include "platform/io/ResourceStore.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LoadingLook.h"
 #include "platform/ui/Text.h"
 
 namespace navigation {
@@ -14,6 +15,10 @@ bool paintDrawable(engine::DisplayObject& object, engine::Color color) {
   }
   if (auto* text = object.tryGet<engine::Text>()) {
     text->setColor(color);
+    return true;
+  }
+  if (auto* look = object.tryGet<engine::LoadingLook>()) {
+    look->setColor(color);
     return true;
   }
   return false;

@@ -6,6 +6,7 @@
 #include "navigation/ScreenKinds.h"
 #include "navigation/SettingsLoader.h"
 #include "navigation/Undo.h"
+#include "platform/core/StartupTimes.h"
 #include "platform/core/World.h"
 #include "platform/io/Log.h"
 #include "platform/io/Preferences.h"
@@ -37,6 +38,7 @@ void LoadData::setUp() {
   // 2, 3. The document, in the current language or else the default one.
   // A file there that is refused or unreadable stops the build; only a missing one falls back.
   const auto missing = [](const engine::ResourceBytes& read) { return !read.bytes && read.why.empty(); };
+  std::optional<engine::StartupTimes::Span> reading(std::in_place, engine::StartupPhase::Documents);
   engine::ResourceBytes read = w.store().load(documentPath(), engine::ResourceKind::Text);
   if (missing(read)) {
     language = SettingsLoader::settings && SettingsLoader::settings->defaultLanguage
@@ -54,6 +56,7 @@ void LoadData::setUp() {
   const std::string kind = action.value_or("");
   if (Assets::Scripts::Entities::isSceneAction(kind)) {
     auto scene = Assets::Scripts::Entities::readScene(kind, text);
+    reading.reset();
     if (!scene) {
       const auto& e = scene.error();
       throw engine::Failure(documentPath() + ":" + std::to_string(e.line) + ":" + std::to_string(e.column) + ": " +

@@ -5,6 +5,7 @@
 #include "navigation/LoadData.h"
 #include "navigation/PhysicalBack.h"
 #include "navigation/SettingsLoader.h"
+#include "navigation/TitleFit.h"
 #include "navigation/Undo.h"
 #include "navigation/exit2.h"
 #include "platform/core/ComponentRegistry.h"
@@ -23,6 +24,10 @@ void registerNavigation() {
   r.define<Exit>().operation("OnClick", &Exit::OnClick);
   r.define<exit2>().operation("doExitGame", &exit2::doExitGame);
   r.define<DontDestroy>();
+  r.define<TitleFit>()
+      .field("minFontSize", &TitleFit::minFontSize)
+      .field("spacing", &TitleFit::spacing)
+      .field("padding", &TitleFit::padding);
   engine::registerProcessReset("LoadData", &LoadData::ResetState);
   engine::registerProcessReset("Undo", &Assets::Scripts::Undo::ResetState);
   engine::registerProcessReset("SettingsLoader", &SettingsLoader::ResetState);

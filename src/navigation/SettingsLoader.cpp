@@ -3,8 +3,9 @@
 #include <array>
 
 #include "documents/DocumentReader.h"
-#include "navigation/LoadData.h"
 #include "navigation/Drawables.h"
+#include "navigation/LoadData.h"
+#include "platform/core/StartupTimes.h"
 #include "platform/core/World.h"
 #include "platform/io/Log.h"
 #include "platform/io/Preferences.h"
@@ -47,6 +48,7 @@ const Theme& SettingsLoader::ActiveTheme() {
 }
 
 bool SettingsLoader::Deserialization() {
+  const engine::StartupTimes::Span span(engine::StartupPhase::Documents);
   const engine::ResourceBytes read = world().store().load("data/settings", engine::ResourceKind::Text);
   if (!read.bytes) {
     engine::log(read.why.empty() ? std::string("No settings document data/settings") : read.problem());
@@ -72,7 +74,8 @@ namespace {
 
 void paint(engine::DisplayObject& o, std::string_view tag, engine::Color color) {
   if (!navigation::paintDrawable(o, color))
-    throw engine::Failure("'" + o.name() + "' is tagged " + std::string(tag) + " but has no image or text");
+    throw engine::Failure("'" + o.name() + "' is tagged " + std::string(tag) +
+                          " but has no image, text or loading look");
 }
 
 void paintTree(engine::DisplayObject& o, const Theme& theme) {

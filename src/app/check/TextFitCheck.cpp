@@ -12,6 +12,7 @@
 #include "documents/reading/SceneKinds.h"
 #include "navigation/HeaderAndFooter.h"
 #include "navigation/LoadData.h"
+#include "navigation/TitleFit.h"
 #include "platform/backend/BackendError.h"
 #include "platform/backend/text/FontTextMeasurer.h"
 #include "platform/backend/text/FontLibrary.h"
@@ -121,6 +122,17 @@ class ScreenMeasure {
     engine::DisplayObject* bar = app_.world().find("header");
     engine::Text* label = bar != nullptr ? navigation::titleLabel(*bar) : nullptr;
     if (at == nullptr || label == nullptr || label->text.empty()) return;
+    if (const auto* fit = label->object().tryGet<navigation::TitleFit>()) {
+      // The bar shrinks a title and then cuts it: only a title that is cut is worth a word.
+      const navigation::FittedTitle fitted = fit->fit(fit->title(), measurer_);
+      if (!fitted.text.ellipsized) return;
+      report_.warning(screen.file, at->line, at->column,
+                      "the title shows cut to " + inQuotes(fitted.text.text) + ": at font size " +
+                          whole(fitted.text.fontSize) + ", the smallest it shrinks to, it is " +
+                          whole(fitted.text.needed.x) + " wide and the room between the header's buttons " +
+                          whole(fitted.span.to - fitted.span.from) + "; shorten it");
+      return;
+    }
     const auto why = misfit(*label, boxOf(*label), measurer_,
                             {"it runs under the header's buttons; shorten it", "it runs out of the header; shorten it"});
     if (why) report_.warning(screen.file, at->line, at->column, "the title " + *why);

@@ -1,13 +1,18 @@
 #include "platform/backend/Backend.h"
 
 #include "platform/backend/pictures/PngFile.h"
+#include "platform/core/StartupTimes.h"
 
 namespace engine::backend {
 
-Backend::Backend(const ResourceStore& store, const ContextOptions& context, RendererOptions renderer)
+Backend::Backend(const ContextOptions& context, RendererOptions renderer, EarlyParts early)
     : context_(GlContext::create(context)),
-      renderer_(std::make_unique<Renderer>(context_->gl(), context_->flavour(), store, std::move(renderer))),
-      measurer_(std::make_unique<FontTextMeasurer>(renderer_->fonts())),
+      renderer_([&] {
+        const StartupTimes::Span span(StartupPhase::GlContext);  // shaders, buffers, the glyph sheet
+        return std::make_unique<Renderer>(context_->gl(), context_->flavour(), std::move(early.fonts),
+                                          std::move(early.pictures), std::move(renderer));
+      }()),
+      measurer_(std::move(early.measurer)),
       scene_(std::make_unique<SceneDrawing>(*renderer_)),
       drawSystem_(std::make_unique<DrawSystem>(*renderer_)) {
   drawSystem_->addSource(*scene_);

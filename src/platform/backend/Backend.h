@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/backend/EarlyParts.h"
 #include "platform/backend/draw/DrawSystem.h"
 #include "platform/backend/draw/SceneDrawing.h"
 #include "platform/backend/gl/GlContext.h"
@@ -28,6 +29,8 @@ class Backend {
   DrawSystem& drawSystem() { return *drawSystem_; }
   // Measures text in the font the renderer draws it with; the interface lays labels out with it.
   const TextMeasurer& textMeasurer() const { return *measurer_; }
+  // What of the pictures asked for can be drawn; the interface shows its loading look meanwhile.
+  const PictureAvailability& pictures() const { return renderer_->pictures(); }
   // Where stream textures for video frames are made.
   Renderer& renderer() { return *renderer_; }
   GlContext& context() { return *context_; }
@@ -46,8 +49,8 @@ class Backend {
   virtual void run(World& world);
 
  protected:
-  // Throws BackendError when no context can be made. The store must outlive this.
-  Backend(const ResourceStore& store, const ContextOptions& context, RendererOptions renderer);
+  // Throws BackendError when no context can be made. Takes the early parts over.
+  Backend(const ContextOptions& context, RendererOptions renderer, EarlyParts early);
 
  private:
   std::unique_ptr<GlContext> context_;

@@ -13,10 +13,12 @@ struct BackendOptions {
   PixelSize frameSize{1080, 1920};
 };
 
-// A kind of backend the app can be started on.
+// A kind of backend the app can be started on: first the parts that need no GL context, then
+// the backend on them.
 struct BackendKind {
   std::string_view name;
-  std::unique_ptr<Backend> (*open)(const ResourceStore& store, const BackendOptions& options);
+  EarlyParts (*prepare)(const ResourceStore& store, const BackendOptions& options);
+  std::unique_ptr<Backend> (*open)(EarlyParts early, const BackendOptions& options);
 };
 
 // Every kind this build has: "window" and "headless".
@@ -26,5 +28,9 @@ std::span<const BackendKind> backendKinds();
 // cannot start here (no display, no GL context). The store must outlive the backend.
 std::unique_ptr<Backend> openBackend(std::string_view name, const ResourceStore& store,
                                      const BackendOptions& options = {});
+// The same in two steps, for work on the early parts before the GL context is made (the first
+// screen built and its pictures decoding while the window opens).
+EarlyParts prepareBackend(std::string_view name, const ResourceStore& store, const BackendOptions& options = {});
+std::unique_ptr<Backend> openBackend(std::string_view name, EarlyParts early, const BackendOptions& options = {});
 
 }  // namespace engine::backend

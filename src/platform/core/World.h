@@ -75,6 +75,13 @@ class World {
   void setAudio(AudioSystem* audio) { audio_ = audio; }
   void addSystem(FrameSystem* system) { systems_.push_back(system); }
   void removeSystem(FrameSystem* system) { std::erase(systems_, system); }
+  // The first frame system of the type; none when the world has none.
+  template <class T>
+  T* findSystem() const {
+    for (FrameSystem* s : systems_)
+      if (auto* t = dynamic_cast<T*>(s)) return t;
+    return nullptr;
+  }
   ResourceStore& store() const;
   Preferences& preferences() const;
   SystemServices& system() const;

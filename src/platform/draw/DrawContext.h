@@ -7,6 +7,9 @@
 
 namespace engine {
 
+class LoadingLook;
+class PictureAvailability;
+
 // What a visual needs to describe itself: where its object's rectangle is on screen, the clip
 // in force there, the list it adds to, and the measurer layout used (so labels break where
 // layout measured them).
@@ -20,6 +23,15 @@ struct DrawContext {
   // (a mask may use it only to clip).
   std::optional<Rect> childClip;
   bool imageShown = true;
+  // What pictures show until they are there (none: nothing), which a look sets for its children,
+  // and what the backend has of the pictures (none: a backend that draws each when asked).
+  const LoadingLook* loading = nullptr;
+  const LoadingLook* childLoading = nullptr;
+  const PictureAvailability* pictures = nullptr;
+  double time = 0;  // the world's, for what moves while it waits
+  // Commands that go at the very end of the list (none: at once): a picture drawn last is the
+  // newest the backend was asked for, the first it decodes.
+  DrawList* atEnd = nullptr;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/StartupTimes.h"
+
 namespace engine {
 
 namespace {
@@ -17,6 +19,7 @@ const StageSpec& FileAssets::load(std::string_view path, ResourceKind kind) {
   if (auto it = cache_.find(key); it != cache_.end()) return *it->second;
   if (std::find(loading_.begin(), loading_.end(), key) != loading_.end())
     throw Failure("template '" + std::string(path) + "' uses itself");
+  const StartupTimes::Span span(StartupPhase::StageFiles);
   const ResourceBytes read = store_.load(path, kind);
   if (!read.bytes) {
     if (!read.why.empty()) throw Failure(read.problem());

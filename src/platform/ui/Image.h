@@ -3,6 +3,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/draw/Visual.h"
+#include "platform/ui/PictureArrival.h"
 
 namespace engine {
 
@@ -20,6 +21,9 @@ class Image : public Visual {
   bool raycastTarget = true;
   // An icon shows nothing while it has no picture, instead of a plain rectangle of its colour.
   bool hideWithoutPicture = false;
+  // A picture that is slow to come (a photograph, not an icon) shows the loading look above it
+  // meanwhile, and then fades in.
+  bool showLoading = false;
 
   void setPicture(std::string path) { picture = std::move(path); }
   // Replaces all four components, alpha included.
@@ -30,6 +34,9 @@ class Image : public Visual {
 
   void describeDrawing(DrawContext& context) const override;
   void inspect(Inspection& out) const override;
+
+ private:
+  mutable PictureArrival arrival_;  // kept by drawing, which alone sees the backend's pictures
 };
 
 }  // namespace engine

@@ -35,34 +35,56 @@ void describeVisuals(const DisplayObject& o, DrawContext& context, Visual::Role 
   }
 }
 
+// What the walk hands down besides placement: the clip and the loading look in force.
+struct Inherited {
+  std::optional<Rect> clip;
+  const LoadingLook* loading = nullptr;
+};
+
+struct Walk {
+  const TextMeasurer& measurer;
+  DrawList& list;
+  const PictureAvailability* pictures;
+  double time;
+  DrawList& atEnd;
+};
+
 // The parent's world matrix (none for a root) and rectangle come down the walk, so no object
 // climbs to the root for its placement.
-void visit(const DisplayObject& object, const Matrix4* parentWorld, const Rect& parentRect,
-           const std::optional<Rect>& clip, const TextMeasurer& measurer, DrawList& list) {
+void visit(const DisplayObject& object, const Matrix4* parentWorld, const Rect& parentRect, const Inherited& above,
+           const Walk& walk) {
   if (!object.activeSelf()) return;
   const Matrix4 local = object.localMatrixIn(parentRect);
   const Matrix4 world = parentWorld != nullptr ? *parentWorld * local : local;
   const Rect rect = object.localRectIn(parentRect);
-  std::optional<Rect> childClip = clip;
+  Inherited below = above;
   if (object.hasRect() && hasVisuals(object)) {
-    DrawContext context{list, measurer, worldCorners(world, rect), rect.size(), clip, clip};
+    DrawContext context{walk.list, walk.measurer, worldCorners(world, rect), rect.size(), above.clip, above.clip};
+    context.loading = context.childLoading = above.loading;
+    context.pictures = walk.pictures;
+    context.time = walk.time;
+    context.atEnd = &walk.atEnd;
     describeVisuals(object, context, Visual::Role::Clip);
     describeVisuals(object, context, Visual::Role::Graphic);
-    childClip = context.childClip;
+    below = {context.childClip, context.childLoading};
   }
-  for (const auto& child : object.children()) visit(*child, &world, rect, childClip, measurer, list);
+  for (const auto& child : object.children()) visit(*child, &world, rect, below, walk);
 }
 
 }  // namespace
 
-void describeInterface(const World& world, const TextMeasurer& measurer, DrawList& list) {
+void describeInterface(const World& world, const TextMeasurer& measurer, DrawList& list,
+                       const PictureAvailability* pictures) {
   const Rect screen{{0, 0}, world.screenSize()};
+  DrawList atEnd;
+  const Walk walk{measurer, list, pictures, world.time(), atEnd};
   // A screen in front of the app hides it whole: only the front is described.
   if (const DisplayObject* front = world.front()) {
-    visit(*front, nullptr, screen, std::nullopt, measurer, list);
-    return;
+    visit(*front, nullptr, screen, {}, walk);
+  } else {
+    for (const auto& root : world.roots()) visit(*root, nullptr, screen, {}, walk);
   }
-  for (const auto& root : world.roots()) visit(*root, nullptr, screen, std::nullopt, measurer, list);
+  for (const DrawCommand& command : atEnd.commands()) std::visit([&](const auto& c) { list.add(c); }, command);
 }
 
 }  // namespace engine

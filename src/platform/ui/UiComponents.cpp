@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LinearLayoutGroup.h"
+#include "platform/ui/LoadingLook.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/PagingScrollView.h"
 #include "platform/ui/ScrollRect.h"
@@ -48,6 +49,7 @@ void registerUiComponents() {
       .field("preserveAspect", &Image::preserveAspect)
       .field("raycastTarget", &Image::raycastTarget)
       .field("hideWithoutPicture", &Image::hideWithoutPicture)
+      .field("showLoading", &Image::showLoading)
       .operation("setPicture", &Image::setPicture)
       .operation("setColor", &Image::setColor);
 
@@ -63,6 +65,15 @@ void registerUiComponents() {
       .operation("setColor", &Text::setColor);
 
   r.define<Mask>().field("showMaskGraphic", &Mask::showMaskGraphic);
+
+  r.define<LoadingLook>()
+      .field("picture", &LoadingLook::picture)
+      .field("color", &LoadingLook::color)
+      .field("fillOpacity", &LoadingLook::fillOpacity)
+      .field("markSize", &LoadingLook::markSize)
+      .field("turnsPerSecond", &LoadingLook::turnsPerSecond)
+      .field("patience", &LoadingLook::patience)
+      .field("fadeSeconds", &LoadingLook::fadeSeconds);
 
   r.define<Button>()
       .field("interactable", &Button::interactable)

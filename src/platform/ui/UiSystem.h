@@ -22,6 +22,9 @@ class UiSystem : public FrameSystem, public DrawListSource {
   // The measurer must outlive the system; nullptr goes back to the simple one.
   void setTextMeasurer(const TextMeasurer* measurer) { measurer_ = measurer; }
   const TextMeasurer& textMeasurer() const { return measurer_ != nullptr ? *measurer_ : simple_; }
+  // What the backend has of the pictures, for their loading look; must outlive the system or be
+  // unset (nullptr: pictures are drawn as if they were there).
+  void setPictureAvailability(const PictureAvailability* pictures) { pictures_ = pictures; }
   PointerDispatcher& pointer() { return pointer_; }
 
   void layout(World& world) { layout_.run(world, textMeasurer()); }
@@ -34,11 +37,14 @@ class UiSystem : public FrameSystem, public DrawListSource {
     layout(world);
     laidOut_ = true;
   }
-  void collect(const World& world, DrawList& list) override { describeInterface(world, textMeasurer(), list); }
+  void collect(const World& world, DrawList& list) override {
+    describeInterface(world, textMeasurer(), list, pictures_);
+  }
 
  private:
   SimpleTextMeasurer simple_;
   const TextMeasurer* measurer_ = nullptr;
+  const PictureAvailability* pictures_ = nullptr;
   LayoutPass layout_;
   PointerDispatcher pointer_;
   bool laidOut_ = false;

@@ -23,8 +23,10 @@ const std::vector<ExpectedFinding> kShown = {
     {"data/en/essay.xml:17:17", "warning", "\"[color=#8B0000]\" is never closed, so all the text after it shows in the "
                                            "colour #8B0000; close it with \"[/color]\""},
     // Texts measured with the interface font in the boxes of the app's own stages.
-    {"data/en/main.xml:6:5", "warning", "the title is "},
-    {"data/en/main.xml:6:5", "warning", "wide at font size 52 and its box 720: it runs under the header's buttons"},
+    // The bar shrinks a title ("Every entry of the whole town" fits so) and only then cuts it.
+    {"data/en/main.xml:6:5", "warning", "the title shows cut to \"A title far too long for the room between t\xE2\x80\xA6\""},
+    {"data/en/main.xml:6:5", "warning", ": at font size 38, the smallest it shrinks to, it is "},
+    {"data/en/main.xml:6:5", "warning", " wide and the room between the header's buttons 852; shorten it"},
     {"data/en/main.xml:24:42", "warning", "the tile's caption word \"Kamenikfortresshill\" is "},
     {"data/en/main.xml:24:42", "warning", "wide at font size 36 and its box 266, so it is broken inside the word"},
     {"data/en/main.xml:25:42", "warning", "the tile's caption needs 5 lines, "},
@@ -38,7 +40,7 @@ TEST(ShownFaults, EachIsReportedOnceWhereTheAuthorWroteIt) {
     EXPECT_EQ(run.count(expected.where, expected.severity, expected.says), 1)
         << expected.where << ": " << expected.says << "\nreport:\n" << run.output;
   }
-  EXPECT_EQ(run.findings.size(), 10u) << run.output;  // the title and the two captions have two parts above
+  EXPECT_EQ(run.findings.size(), 10u) << run.output;  // the title has three parts above, the captions two
 }
 
 TEST(ShownFaults, TheSampleGuideHasNone) {

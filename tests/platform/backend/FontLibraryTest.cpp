@@ -1,13 +1,15 @@
 // Shaping, measuring and rasterising with the real DejaVu faces.
-#include "platform/backend/text/FontLibrary.h"
-
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 
+#include "TestPictures.h"
+#include "platform/backend/text/FontLibrary.h"
 #include "platform/backend/text/FontTextMeasurer.h"
 #include "platform/backend/text/TextPlacement.h"
 #include "platform/draw/TextBlock.h"
+#include "platform/io/Log.h"
 
 namespace engine::backend {
 namespace {
@@ -83,6 +85,25 @@ TEST_F(RealFont, RasterisesCoverageWithBearings) {
   EXPECT_GT(b.top, 24);  // the caron rises above the capital height
   EXPECT_EQ(b.coverage.size(), static_cast<std::size_t>(b.width * b.height));
   EXPECT_TRUE(fonts_->rasterize(FontStyle::Regular, glyphs[0].glyph, 0).coverage.empty());
+}
+
+// Only the regular face is read at the start; a face that turns out unreadable when text first
+// asks for it is one log line, and the regular face draws that text.
+TEST(LazyFaces, AFaceIsReadWhenFirstAskedForAndAnUnreadableOneFallsBackToRegular) {
+  const fixtures::TempFolder folder;
+  const auto system = FontLibrary::defaultFolders({}).back();
+  std::filesystem::copy_file(system / FontLibrary::kFaceFiles[0], folder.path() / FontLibrary::kFaceFiles[0]);
+  for (std::size_t i = 1; i < FontLibrary::kFaceFiles.size(); ++i)
+    std::ofstream(folder.path() / FontLibrary::kFaceFiles[i]) << "not a font";
+  Log::instance().setEcho(false);
+  Log::instance().takeNew();
+  const auto fonts = FontLibrary::open({folder.path()});
+  EXPECT_TRUE(Log::instance().takeNew().empty());
+  EXPECT_EQ(fonts->width("Tower", 20, true, false), fonts->width("Tower", 20, false, false));
+  fonts->shape("again", FontStyle::Bold);
+  const auto lines = Log::instance().takeNew();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("DejaVuSans-Bold.ttf; the regular face stands in"), std::string::npos) << lines[0];
 }
 
 }  // namespace

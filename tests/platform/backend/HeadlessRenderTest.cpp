@@ -275,7 +275,8 @@ TEST(DesktopGl, DrawsTheSameQuads) {
   if (context->flavour() != GlFlavour::Core33) GTEST_SKIP() << "no desktop GL here";
   ResourceStore store;
   {
-    Renderer renderer(context->gl(), context->flavour(), store);
+    EarlyParts parts = EarlyParts::open(store, {}, options.size);
+    Renderer renderer(context->gl(), context->flavour(), std::move(parts.fonts), std::move(parts.pictures));
     DrawList list;
     list.add(solid({{0, 0}, {20, 40}}, {1, 0, 0, 1}));
     renderer.render(list, {40, 40});

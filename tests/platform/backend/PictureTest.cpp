@@ -159,5 +159,42 @@ TEST_F(Cache, EveryBackgroundRequestIsAnsweredOnceEvenWhenTheyPileUp) {
   EXPECT_GE(decoded, PictureLoader::kMaxQueued);
 }
 
+TEST_F(Cache, APictureDecodedAheadIsThereAsSoonAsItIsAskedFor) {
+  picture("photo", 800, 600);
+  PictureLoader loader(store_, PictureLoader::Mode::Background);
+  PictureCache cache(loader, uploader_);
+  const PixelSize onScreen{100, 75};
+  loader.prefetch({"photo", decodeLimitFor(onScreen)});
+  loader.prefetch({"photo", decodeLimitFor(onScreen)});  // the same decode, not a second one
+  loader.waitIdle();
+  EXPECT_TRUE(loader.takeFinished().empty());  // waiting for its request
+  cache.beginFrame();
+  EXPECT_EQ(cache.acquire("photo", onScreen).state, PictureState::Ready);  // in the frame that asks
+  EXPECT_EQ(uploader_.uploads, 1);
+  EXPECT_FALSE(loader.request({"photo", decodeLimitFor(onScreen)}));  // asked again: decoded again
+  loader.waitIdle();
+  EXPECT_EQ(loader.takeFinished().size(), 1u);
+}
+
+TEST_F(Cache, WhatWasDecodedAheadAndNotAskedForCanBeDropped) {
+  picture("photo", 64, 64);
+  PictureLoader loader(store_, PictureLoader::Mode::Background);
+  loader.prefetch({"photo", {64, 64}});
+  loader.waitIdle();
+  loader.dropUnasked();
+  picture("photo", 32, 32);  // the file changed meanwhile: what was decoded ahead would be stale
+  loader.request({"photo", {64, 64}});
+  loader.waitIdle();
+  const auto results = loader.takeFinished();
+  ASSERT_EQ(results.size(), 1u);
+  ASSERT_TRUE(results[0].picture);
+  EXPECT_EQ(results[0].picture->size, (PixelSize{32, 32}));
+
+  PictureLoader immediate(store_, PictureLoader::Mode::Immediate);  // pictures decode when drawn
+  immediate.prefetch({"photo", {64, 64}});
+  immediate.request({"photo", {64, 64}});
+  EXPECT_EQ(immediate.takeFinished().size(), 1u);
+}
+
 }  // namespace
 }  // namespace engine::backend

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/backend/gl/Renderer.h"
+#include "platform/core/StartupTimes.h"
 
 namespace engine::backend {
 
@@ -18,12 +19,18 @@ void DrawSystem::draw(World& world) {
   drew_ = redraw_ == Redraw::EveryFrame || changedSinceDrawn(list, size);
   if (!drew_) return;
   renderer_.render(list, size);
+  drewStage_ = !world.activeStage().empty();
+  if (!shownByBackend_) frameShown();
   for (DrawListSource* source : sources_) source->drawn();
   mustDraw_ = false;
   drawnSize_ = size;
   drawnPictureOutcomes_ = renderer_.pictures().outcomes();
   drawnStreamChanges_ = renderer_.streamChanges();
   current_ = 1 - current_;
+}
+
+void DrawSystem::frameShown() const {
+  StartupTimes::process().frameShown(drewStage_, renderer_.stats().picturesWaiting > 0);
 }
 
 bool DrawSystem::changedSinceDrawn(const DrawList& list, PixelSize size) const {

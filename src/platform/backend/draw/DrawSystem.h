@@ -33,6 +33,11 @@ class DrawSystem : public FrameSystem {
   void invalidate() { mustDraw_ = true; }
 
   void draw(World& world) override;
+  // Tells the start-up times that the frame just drawn is on screen (see StartupTimes). Where
+  // the backend shows frames itself (a window's swap), it calls this then, after turning the
+  // call at the end of draw off.
+  void frameShown() const;
+  void setShownByBackend(bool byBackend) { shownByBackend_ = byBackend; }
   // After a drawn frame (what moved may go on moving) and while pictures are being decoded.
   bool wantsNextFrame(const World& world) const override;
   bool drewLastFrame() const { return drew_; }
@@ -53,6 +58,8 @@ class DrawSystem : public FrameSystem {
   PixelSize drawnSize_;
   std::uint64_t drawnPictureOutcomes_ = 0;
   std::uint64_t drawnStreamChanges_ = 0;
+  bool shownByBackend_ = false;
+  bool drewStage_ = false;  // the last frame drawn had a stage loaded
 };
 
 }  // namespace engine::backend

@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <array>
+#include <optional>
 
 #include "platform/backend/gl/DriverPinning.h"
+#include "platform/core/StartupTimes.h"
 
 namespace engine::backend {
 namespace {
@@ -29,6 +31,7 @@ void requestAttributes(GlFlavour flavour) {
 }  // namespace
 
 std::unique_ptr<GlContext> GlContext::create(const ContextOptions& options) {
+  std::optional<StartupTimes::Span> window(std::in_place, StartupPhase::Window);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw BackendError(std::string("no video: ") + SDL_GetError());
   std::unique_ptr<GlContext> c(new GlContext());
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -41,7 +44,11 @@ std::unique_ptr<GlContext> GlContext::create(const ContextOptions& options) {
     requestAttributes(flavour);
     c->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   options.size.width, options.size.height, flags);
-    if (c->window_ != nullptr) c->context_ = SDL_GL_CreateContext(c->window_);
+    if (c->window_ != nullptr) {
+      window.reset();
+      const StartupTimes::Span context(StartupPhase::GlContext);
+      c->context_ = SDL_GL_CreateContext(c->window_);
+    }
     if (c->context_ != nullptr) {
       c->flavour_ = flavour;
       break;
@@ -51,6 +58,7 @@ std::unique_ptr<GlContext> GlContext::create(const ContextOptions& options) {
     c->window_ = nullptr;
   }
   if (c->context_ == nullptr) throw BackendError("no GL context: " + reasons);
+  const StartupTimes::Span context(StartupPhase::GlContext);
   SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
   keepGlDriversLoaded();
   c->gl_.load();

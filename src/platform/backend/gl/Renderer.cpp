@@ -3,32 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/backend/draw/QuadGeometry.h"
 #include "platform/io/Log.h"
 
 namespace engine::backend {
 namespace {
-
-bool overlaps(const Rect& a, const Rect& b) {
-  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
-Rect intersection(const Rect& a, const Rect& b) {
-  Rect r{glm::max(a.min, b.min), glm::min(a.max, b.max)};
-  r.max = glm::max(r.max, r.min);
-  return r;
-}
-
-bool finite(const Corners& c) {
-  for (const Vector2& p : c)
-    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
-  return true;
-}
-
-// A side of the quad in whole pixels, for choosing the decode size.
-int pixelsAlong(Vector2 edge) {
-  const float length = glm::length(edge);
-  return std::isfinite(length) ? static_cast<int>(std::clamp(std::ceil(length), 1.0f, 16384.0f)) : 1;
-}
 
 Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
@@ -53,18 +32,18 @@ Corners fitAspect(const Corners& c, float pictureAspect) {
 
 }  // namespace
 
-Renderer::Renderer(GlFunctions& gl, GlFlavour flavour, const ResourceStore& store, RendererOptions options)
+Renderer::Renderer(GlFunctions& gl, GlFlavour flavour, std::unique_ptr<FontLibrary> fonts,
+                   std::unique_ptr<PictureLoader> pictures, RendererOptions options)
     : gl_(gl),
       flavour_(flavour),
       options_(std::move(options)),
-      fonts_(FontLibrary::open(options_.fontFolders.empty() ? FontLibrary::defaultFolders(store.roots())
-                                                            : options_.fontFolders)),
+      fonts_(std::move(fonts)),
       atlasTexture_(gl, options_.atlasSize),
       atlas_(*fonts_, atlasTexture_, options_.atlasSize.width, options_.atlasSize.height),
       texts_(*fonts_),
-      loader_(store, options_.pictureMode),
+      loader_(std::move(pictures)),
       uploader_(gl),
-      pictures_(loader_, uploader_, options_.pictureBudget),
+      pictures_(*loader_, uploader_, options_.pictureBudget),
       texturedProgram_(gl, flavour, QuadShading::Textured),
       solidProgram_(gl, flavour, QuadShading::Solid),
       framebuffer_(gl) {
@@ -122,6 +101,8 @@ void Renderer::prepare(const DrawList& list, PixelSize frameSize) {
     if (it->second.texture != 0) gl_.DeleteTextures(1, &it->second.texture);
     it = streams_.erase(it);
   }
+  // What was decoded ahead of the first frame and is still not asked for, no frame wants.
+  if (stats_.picturesWaiting == 0) loader_->dropUnasked();
 }
 
 void Renderer::submit(PixelSize frameSize) {
@@ -165,13 +146,12 @@ std::optional<PixelBox> Renderer::clipFor(const std::optional<Rect>& clip, Rect 
 }
 
 void Renderer::addQuad(const QuadCommand& q, Rect frame) {
-  bool clippedAway = false;
-  const std::optional<PixelBox> clip = clipFor(q.clip, frame, clippedAway);
-  const Rect visible = q.clip ? intersection(*q.clip, frame) : frame;
-  if (clippedAway || !finite(q.corners) || !overlaps(boundsOf(q.corners), visible)) {
+  if (!quadShows(q, frame)) {
     ++stats_.culled;
     return;
   }
+  bool clippedAway = false;
+  const std::optional<PixelBox> clip = clipFor(q.clip, frame, clippedAway);
   if (std::holds_alternative<std::monostate>(q.texture)) {
     batcher_.addSolid(q.corners, q.color, clip);
     return;
@@ -197,15 +177,11 @@ void Renderer::addQuad(const QuadCommand& q, Rect frame) {
     return;
   }
   const auto& picture = std::get<PictureSource>(q.texture);
-  PixelSize onScreen{pixelsAlong(q.corners[1] - q.corners[0]), pixelsAlong(q.corners[3] - q.corners[0])};
-  if (picture.maxPixelSize)
-    onScreen = {pixelsAlong({picture.maxPixelSize->x, 0}), pixelsAlong({0, picture.maxPixelSize->y})};
-  const PictureLookup found = pictures_.acquire(picture.path, onScreen);
+  const PictureLookup found = pictures_.acquire(picture.path, pictureSizeOnScreen(q, picture));
   if (found.state == PictureState::Failed) return;
   if (!found.texture) {
+    // Nothing stands in: the element shows its own loading look, if it has one (see Image).
     ++stats_.picturesWaiting;
-    const Color p = options_.placeholderColor;
-    batcher_.addSolid(q.corners, {p.r, p.g, p.b, p.a * q.color.a}, clip);
     return;
   }
   if (found.state == PictureState::Loading) ++stats_.picturesWaiting;

@@ -28,8 +28,6 @@ struct RendererOptions {
   // system's.
   std::vector<std::filesystem::path> fontFolders;
   Color clearColor{0, 0, 0, 1};
-  // Drawn where a picture is still being decoded; its alpha is multiplied by the element's.
-  Color placeholderColor{0.5f, 0.5f, 0.5f, 0.25f};
   PixelSize atlasSize{2048, 2048};
 };
 
@@ -37,7 +35,7 @@ struct RenderStats {
   std::size_t drawCalls = 0;
   std::size_t quads = 0;
   std::size_t culled = 0;          // commands wholly outside the frame or their clip
-  std::size_t picturesWaiting = 0;  // drawn as placeholders
+  std::size_t picturesWaiting = 0;  // not drawn, or drawn from a smaller copy, while they decode
 };
 
 // Draws a frame: the 3D pass if there is one, then the draw list in order, into a framebuffer of
@@ -46,7 +44,10 @@ struct RenderStats {
 // context current on the calling thread for its whole life.
 class Renderer {
  public:
-  Renderer(GlFunctions& gl, GlFlavour flavour, const ResourceStore& store, RendererOptions options = {});
+  // The fonts and the picture loader come made (see EarlyParts), so they can serve before the
+  // GL context exists.
+  Renderer(GlFunctions& gl, GlFlavour flavour, std::unique_ptr<FontLibrary> fonts,
+           std::unique_ptr<PictureLoader> pictures, RendererOptions options = {});
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
   ~Renderer();
@@ -75,7 +76,7 @@ class Renderer {
 
   FontLibrary& fonts() { return *fonts_; }
   const PlacedTextCache& placedTexts() const { return texts_; }
-  PictureLoader& pictureLoader() { return loader_; }
+  PictureLoader& pictureLoader() { return *loader_; }
   PictureCache& pictures() { return pictures_; }
   GlyphAtlas& atlas() { return atlas_; }
   GlFunctions& gl() { return gl_; }
@@ -105,7 +106,7 @@ class Renderer {
   AtlasTexture atlasTexture_;
   GlyphAtlas atlas_;
   PlacedTextCache texts_;
-  PictureLoader loader_;
+  std::unique_ptr<PictureLoader> loader_;
   GlPictureUploader uploader_;
   PictureCache pictures_;
   QuadProgram texturedProgram_;

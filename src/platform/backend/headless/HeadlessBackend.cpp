@@ -12,15 +12,20 @@ RendererOptions HeadlessBackend::defaultOptions() {
 
 std::unique_ptr<HeadlessBackend> HeadlessBackend::create(const ResourceStore& store, PixelSize size,
                                                          RendererOptions options) {
+  EarlyParts early = EarlyParts::open(store, options, size);
+  return create(std::move(early), std::move(options));
+}
+
+std::unique_ptr<HeadlessBackend> HeadlessBackend::create(EarlyParts early, RendererOptions options) {
   // Headless means no display whatever the environment says.
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   ContextOptions context;
   context.title = "Guide (headless)";
-  context.size = size;
+  context.size = early.frameSize;
   context.visible = false;
   context.resizable = false;
   context.vsync = false;
-  return std::unique_ptr<HeadlessBackend>(new HeadlessBackend(store, context, std::move(options)));
+  return std::unique_ptr<HeadlessBackend>(new HeadlessBackend(context, std::move(options), std::move(early)));
 }
 
 bool HeadlessBackend::step(World& world) {

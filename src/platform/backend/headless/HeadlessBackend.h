@@ -18,13 +18,15 @@ class HeadlessBackend : public Backend {
   // Throws BackendError when no GL context can be made. The store must outlive this.
   static std::unique_ptr<HeadlessBackend> create(const ResourceStore& store, PixelSize size,
                                                  RendererOptions options = defaultOptions());
+  // The same on parts made ahead with the same options, at the same size.
+  static std::unique_ptr<HeadlessBackend> create(EarlyParts early, RendererOptions options = defaultOptions());
 
   // One frame of the virtual clock without input; false once the app asked to quit.
   bool step(World& world) override;
 
  private:
-  HeadlessBackend(const ResourceStore& store, const ContextOptions& context, RendererOptions options)
-      : Backend(store, context, std::move(options)) {}
+  HeadlessBackend(const ContextOptions& context, RendererOptions options, EarlyParts early)
+      : Backend(context, std::move(options), std::move(early)) {}
 };
 
 }  // namespace engine::backend

@@ -29,6 +29,13 @@ std::size_t PictureCache::textureCount() const {
   return n;
 }
 
+PictureReadiness PictureCache::readiness(std::string_view path) const {
+  const auto it = entries_.find(path);
+  if (it == entries_.end()) return PictureReadiness::Coming;
+  if (it->second.failed) return PictureReadiness::Missing;
+  return it->second.variants.empty() ? PictureReadiness::Coming : PictureReadiness::Here;
+}
+
 bool PictureCache::decoding() const {
   return std::any_of(entries_.begin(), entries_.end(), [](const auto& e) { return !e.second.pending.empty(); });
 }
@@ -86,8 +93,7 @@ PictureLookup PictureCache::acquire(std::string_view path, PixelSize onScreen, s
   Entry& e = it->second;
   if (std::find(e.pending.begin(), e.pending.end(), limit) == e.pending.end()) {
     e.pending.push_back(limit);
-    loader_.request({std::string(path), limit, std::move(encoded)});
-    if (loader_.mode() == PictureLoader::Mode::Immediate) {
+    if (loader_.request({std::string(path), limit, std::move(encoded)})) {
       takeFinished();
       if (auto found = lookup()) return *found;
     }

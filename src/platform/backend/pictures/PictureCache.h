@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/backend/pictures/PictureLoader.h"
+#include "platform/draw/PictureAvailability.h"
 
 namespace engine::backend {
 
@@ -41,7 +42,7 @@ struct PictureLookup {
 // Textures of pictures by resource path and decode size, within a memory budget. Pictures not
 // drawn in the current frame are evicted least recently drawn first once the budget is passed;
 // those drawn now stay even past it, since the frame needs them. Main thread only.
-class PictureCache {
+class PictureCache : public PictureAvailability {
  public:
   // A phone's share: some twenty photographs at the width of the screen.
   static constexpr std::size_t kDefaultBudget = 64u << 20;
@@ -49,7 +50,7 @@ class PictureCache {
   PictureCache(PictureLoader& loader, TextureUploader& uploader, std::size_t budgetBytes = kDefaultBudget);
   PictureCache(const PictureCache&) = delete;
   PictureCache& operator=(const PictureCache&) = delete;
-  ~PictureCache();
+  ~PictureCache() override;
 
   // Starts a frame: uploads what finished decoding and keeps to the budget.
   void beginFrame();
@@ -58,6 +59,8 @@ class PictureCache {
   PictureLookup acquire(std::string_view path, PixelSize onScreen, std::shared_ptr<const std::string> encoded = {});
   // Takes finished decodes now (beginFrame does this too).
   void takeFinished();
+  // Here once any copy of the picture is uploaded, Missing once it failed.
+  PictureReadiness readiness(std::string_view path) const override;
   // Decodes that came back, as a picture or a failure: what a frame shows may differ after one.
   std::uint64_t outcomes() const { return outcomes_; }
   // Whether a decode asked for is not back yet.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/core/StartupTimes.h"
+
 namespace engine::backend {
 
 PictureLoader::PictureLoader(const ResourceStore& store, Mode mode) : store_(store), mode_(mode) {
@@ -19,6 +21,7 @@ PictureLoader::~PictureLoader() {
 }
 
 PictureResult PictureLoader::decode(const PictureRequest& request) const {
+  const StartupTimes::Span span(StartupPhase::Pictures);
   PictureResult result{request, std::nullopt, {}, false};
   std::string why;
   if (request.encoded) {
@@ -36,22 +39,68 @@ PictureResult PictureLoader::decode(const PictureRequest& request) const {
   return result;
 }
 
-void PictureLoader::request(PictureRequest request) {
+bool PictureLoader::request(PictureRequest request) {
   if (mode_ == Mode::Immediate) {
     PictureResult result = decode(request);
     std::lock_guard lock(mutex_);
     finished_.push_back(std::move(result));
-    return;
+    return true;
   }
   {
     std::lock_guard lock(mutex_);
-    queue_.push_back(std::move(request));
-    while (queue_.size() > kMaxQueued) {
-      finished_.push_back({std::move(queue_.front()), std::nullopt, {}, true});
-      queue_.pop_front();
-    }
+    if (const std::optional<bool> finished = claimAheadLocked(request)) return *finished;
+    enqueueLocked({std::move(request), true});
   }
   wake_.notify_one();
+  return false;
+}
+
+void PictureLoader::prefetch(PictureRequest request) {
+  if (mode_ == Mode::Immediate) return;
+  {
+    std::lock_guard lock(mutex_);
+    const auto same = [&](const auto& held) { return held.request == request; };
+    if (std::any_of(queue_.begin(), queue_.end(), same) ||
+        std::any_of(working_.begin(), working_.end(), [&](const Job* j) { return same(*j); }) ||
+        std::any_of(ahead_.begin(), ahead_.end(), same))
+      return;
+    enqueueLocked({std::move(request), false});
+  }
+  wake_.notify_one();
+}
+
+void PictureLoader::enqueueLocked(Job job) {
+  queue_.push_back(std::move(job));
+  while (queue_.size() > kMaxQueued) {
+    if (queue_.front().asked) finished_.push_back({std::move(queue_.front().request), std::nullopt, {}, true});
+    queue_.pop_front();
+  }
+}
+
+std::optional<bool> PictureLoader::claimAheadLocked(const PictureRequest& request) {
+  const auto waiting =
+      std::find_if(ahead_.begin(), ahead_.end(), [&](const PictureResult& r) { return r.request == request; });
+  if (waiting != ahead_.end()) {
+    finished_.push_back(std::move(*waiting));
+    ahead_.erase(waiting);
+    return true;
+  }
+  const auto unasked = [&](const Job& j) { return !j.asked && j.request == request; };
+  if (const auto queued = std::find_if(queue_.begin(), queue_.end(), unasked); queued != queue_.end()) {
+    queued->asked = true;
+    return false;
+  }
+  const auto working = std::find_if(working_.begin(), working_.end(), [&](const Job* j) { return unasked(*j); });
+  if (working == working_.end()) return std::nullopt;
+  (*working)->asked = true;
+  return false;
+}
+
+void PictureLoader::dropUnasked() {
+  std::lock_guard lock(mutex_);
+  ahead_.clear();
+  std::erase_if(queue_, [](const Job& j) { return !j.asked; });
+  if (queue_.empty() && busy_ == 0) idle_.notify_all();
 }
 
 std::vector<PictureResult> PictureLoader::takeFinished() {
@@ -69,13 +118,20 @@ void PictureLoader::work(std::stop_token stop) {
   while (true) {
     wake_.wait(lock, stop, [&] { return !queue_.empty(); });
     if (stop.stop_requested()) return;
-    PictureRequest next = std::move(queue_.back());
+    Job job = std::move(queue_.back());
     queue_.pop_back();
     ++busy_;
+    working_.push_back(&job);
     lock.unlock();
-    PictureResult result = decode(next);
+    PictureResult result = decode(job.request);
     lock.lock();
-    finished_.push_back(std::move(result));
+    std::erase(working_, &job);
+    if (job.asked) {
+      finished_.push_back(std::move(result));
+    } else {
+      ahead_.push_back(std::move(result));
+      if (ahead_.size() > kMaxAhead) ahead_.pop_front();
+    }
     --busy_;
     if (queue_.empty() && busy_ == 0) idle_.notify_all();
   }

@@ -31,6 +31,10 @@ struct PictureResult {
 // Reads and decodes pictures of the resource store. In the background mode worker threads take
 // the newest request first (what the user looks at now); in the immediate mode, for headless
 // runs that must draw the same frame every time, request() decodes before it returns.
+//
+// A picture can also be asked for ahead of the frame that draws it (the first screen's, while the
+// window opens): its result waits until request() asks for the same decode, which then costs
+// nothing more than what is left of it.
 class PictureLoader {
  public:
   enum class Mode { Background, Immediate };
@@ -46,23 +50,40 @@ class PictureLoader {
   ~PictureLoader();
 
   Mode mode() const { return mode_; }
-  void request(PictureRequest request);
+  // True when the result is finished already: decoded now (the immediate mode) or ahead.
+  bool request(PictureRequest request);
+  // Decodes in the background for a request to come; nothing in the immediate mode, where
+  // pictures decode when drawn. At most kMaxAhead results wait unasked, the oldest going first.
+  void prefetch(PictureRequest request);
+  static constexpr std::size_t kMaxAhead = kMaxQueued;
+  // Forgets what was decoded ahead and not asked for.
+  void dropUnasked();
   // Results finished since the last call, in the order they finished.
   std::vector<PictureResult> takeFinished();
   // Blocks until every request made so far has finished.
   void waitIdle();
 
  private:
+  struct Job {
+    PictureRequest request;
+    bool asked = true;  // false: decoded ahead, its result waits in ahead_
+  };
   PictureResult decode(const PictureRequest& request) const;
   void work(std::stop_token stop);
+  void enqueueLocked(Job job);
+  // Gives a decode made or under way ahead to this request: whether it is finished already, or
+  // none when nothing was decoding ahead for it.
+  std::optional<bool> claimAheadLocked(const PictureRequest& request);
 
   const ResourceStore& store_;
   const Mode mode_;
   std::mutex mutex_;
   std::condition_variable_any wake_;
   std::condition_variable idle_;
-  std::deque<PictureRequest> queue_;
+  std::deque<Job> queue_;
+  std::vector<Job*> working_;  // the jobs the workers decode now
   std::vector<PictureResult> finished_;
+  std::deque<PictureResult> ahead_;  // decoded ahead, not asked for yet
   unsigned busy_ = 0;  // workers decoding now
   std::vector<std::jthread> workers_;
 };

@@ -24,14 +24,17 @@ struct GlyphBitmap {
 
 // The four faces of the interface font (regular, bold, oblique, bold oblique), shaped with
 // HarfBuzz and rasterised with FreeType. Shaping results of words are cached, so measuring the
-// same labels every frame costs little. Main thread only.
+// same labels every frame costs little. The regular face is read when the library opens, the
+// others when text first asks for them (a face that then does not read is logged once and the
+// regular one stands in). Main thread only.
 class FontLibrary : public TextShaper {
  public:
   // The face files in the order of FontStyle.
   static constexpr std::array<std::string_view, kFontStyleCount> kFaceFiles{
       "DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf", "DejaVuSans-BoldOblique.ttf"};
 
-  // Looks for each face in the folders in order; throws BackendError when one is found nowhere.
+  // Looks for each face in the folders in order; throws BackendError when one is found nowhere
+  // or the regular face does not read.
   static std::unique_ptr<FontLibrary> open(const std::vector<std::filesystem::path>& folders);
   // The app's "fonts" folders first, then the system's DejaVu folder.
   static std::vector<std::filesystem::path> defaultFolders(const std::vector<std::filesystem::path>& resourceRoots);
@@ -51,7 +54,8 @@ class FontLibrary : public TextShaper {
   GlyphBitmap rasterize(FontStyle style, std::uint32_t glyph, int pixelSize);
 
  private:
-  explicit FontLibrary(std::array<std::unique_ptr<FontFace>, kFontStyleCount> faces);
+  explicit FontLibrary(std::array<std::filesystem::path, kFontStyleCount> files);
+  FontFace& face(FontStyle style) const;
 
   struct Hash {
     using is_transparent = void;
@@ -59,7 +63,9 @@ class FontLibrary : public TextShaper {
   };
   using ShapeCache = std::unordered_map<std::string, std::vector<ShapedGlyph>, Hash, std::equal_to<>>;
 
-  std::array<std::unique_ptr<FontFace>, kFontStyleCount> faces_;
+  std::array<std::filesystem::path, kFontStyleCount> files_;
+  mutable std::array<std::unique_ptr<FontFace>, kFontStyleCount> faces_;  // read when first used
+  mutable std::array<bool, kFontStyleCount> unreadable_{};
   std::array<ShapeCache, kFontStyleCount> cache_;
   std::vector<ShapedGlyph> scratch_;
 };

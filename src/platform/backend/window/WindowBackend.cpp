@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "platform/backend/BackendError.h"
+#include "platform/backend/gl/DriverWarmUp.h"
 #include "platform/backend/window/IdleWait.h"
 
 namespace engine::backend {
@@ -35,6 +36,11 @@ double wallClock() {
 }  // namespace
 
 std::unique_ptr<WindowBackend> WindowBackend::open(const ResourceStore& store, WindowOptions options) {
+  EarlyParts early = prepare(store, options);
+  return open(std::move(early), std::move(options));
+}
+
+EarlyParts WindowBackend::prepare(const ResourceStore& store, const WindowOptions& options) {
   // Without a display the video layer may still "open" a window nobody can see (an offscreen or
   // framebuffer driver) and the guide would run unseen forever.
   const auto set = [](const char* name) {
@@ -43,13 +49,23 @@ std::unique_ptr<WindowBackend> WindowBackend::open(const ResourceStore& store, W
   };
   if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER"))
     throw BackendError("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+  std::jthread driverLoading = warmUpGlDrivers();
+  // Where the window's drawable has more pixels than its points (high DPI), the first frame
+  // asks for its pictures again at their real size.
+  EarlyParts early = EarlyParts::open(store, options.renderer, options.portraitSize);
+  early.driverLoading = std::move(driverLoading);
+  early.localClock = wallClock;
+  return early;
+}
+
+std::unique_ptr<WindowBackend> WindowBackend::open(EarlyParts early, WindowOptions options) {
   // The Android back key arrives as a key instead of ending the app.
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   ContextOptions context;
   context.title = options.title;
   context.size = options.portraitSize;
   context.vsync = options.vsync;
-  return std::unique_ptr<WindowBackend>(new WindowBackend(store, context, std::move(options.renderer)));
+  return std::unique_ptr<WindowBackend>(new WindowBackend(context, std::move(options.renderer), std::move(early)));
 }
 
 void WindowBackend::applyOrientation(Orientation orientation) {
@@ -88,6 +104,7 @@ bool WindowBackend::step(World& world) {
   if (drawSystem().drewLastFrame()) {
     renderer().present(drawable);
     context().swap();
+    drawSystem().frameShown();
   }
   if (auto orientation = system_.takeOrientationRequest()) applyOrientation(*orientation);
   system_.reapOpeners();

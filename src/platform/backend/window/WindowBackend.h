@@ -30,6 +30,10 @@ class WindowBackend : public Backend {
   // Throws BackendError when there is no display or no window or GL context can be made. The
   // store must outlive this.
   static std::unique_ptr<WindowBackend> open(const ResourceStore& store, WindowOptions options = {});
+  // The same in two steps: the parts that need no window (throws BackendError when there is no
+  // display to open one on), then the window on them, with the same options.
+  static EarlyParts prepare(const ResourceStore& store, const WindowOptions& options = {});
+  static std::unique_ptr<WindowBackend> open(EarlyParts early, WindowOptions options = {});
 
   SystemServices* systemServices() override { return &system_; }
   // Opened by the first sound that plays.
@@ -42,8 +46,9 @@ class WindowBackend : public Backend {
   bool step(World& world) override;
 
  private:
-  WindowBackend(const ResourceStore& store, const ContextOptions& context, RendererOptions renderer)
-      : Backend(store, context, std::move(renderer)) {
+  WindowBackend(const ContextOptions& context, RendererOptions renderer, EarlyParts early)
+      : Backend(context, std::move(renderer), std::move(early)) {
+    drawSystem().setShownByBackend(true);
     drawSystem().setRedraw(DrawSystem::Redraw::OnChange);
   }
   void applyOrientation(Orientation orientation);
