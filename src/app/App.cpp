@@ -1,6 +1,8 @@
 #include "app/App.h"
 
+#include "app/LiveReload.h"
 #include "app/Registration.h"
+#include "platform/scene3d/ModelLibrary.h"
 
 #ifndef GUIDE_RESOURCE_DIR
 #define GUIDE_RESOURCE_DIR "resources"
@@ -25,7 +27,17 @@ App::App(const AppOptions& options)
   world_.addSystem(&ui_);
   world_.setAudio(&audio_);
   world_.addSystem(&audio_);
+  forgetting_.push_back(store_.listenForChanges([this](const engine::ResourceId& id) { assets_.forget(id); }));
+  forgetting_.push_back(store_.listenForChanges([](const engine::ResourceId& id) {
+    if (id.kind == engine::ResourceKind::Model || !id.kind) engine::scene3d::forgetModels();
+  }));
+  if (options_.watch) {
+    liveReload_ = std::make_unique<LiveReload>(store_, assets_, options_.content);
+    world_.addSystem(liveReload_.get());
+  }
 }
+
+App::~App() = default;
 
 void App::start() { world_.loadStage(options_.firstStage); }
 

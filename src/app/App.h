@@ -12,6 +12,10 @@
 #include "platform/ui/UiSystem.h"
 
 namespace guide {
+class LiveReload;
+}
+
+namespace guide {
 
 struct AppOptions {
   std::filesystem::path content = "content";
@@ -20,6 +24,8 @@ struct AppOptions {
   bool preferencesInMemory = false;  // for tools that open screens no visitor sees: no file is written
   engine::Vector2 screenSize{1080, 1920};
   std::string firstStage = "main";
+  // Watch the content folder: a screen whose files change is built again (see LiveReload).
+  bool watch = false;
 };
 
 // The guide: engine, resource store, preferences and system services put together, with every
@@ -27,10 +33,13 @@ struct AppOptions {
 // clock.
 class App {
  public:
+  // Throws std::runtime_error when the content folder is to be watched and cannot be.
   explicit App(const AppOptions& options);
+  ~App();
 
   engine::World& world() { return world_; }
   engine::ResourceStore& store() { return store_; }
+  engine::FileAssets& assets() { return assets_; }
   engine::Preferences& preferences() { return *preferences_; }
   engine::RecordingSystemServices& system() { return system_; }
   engine::UiSystem& ui() { return ui_; }
@@ -49,8 +58,10 @@ class App {
   std::unique_ptr<engine::Preferences> preferences_;
   engine::RecordingSystemServices system_;
   engine::FileAssets assets_;
+  std::vector<engine::ResourceStore::Listening> forgetting_;  // what the app's own caches forget on a change
   engine::UiSystem ui_;
   engine::AudioSystem audio_;  // outlives the world, whose players hand their voices back to it
+  std::unique_ptr<LiveReload> liveReload_;
   engine::World world_;
 };
 

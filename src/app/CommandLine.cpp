@@ -26,6 +26,8 @@ const std::vector<RunOption>& runOptions() {
        }},
       {"--audio-out", "FILE.wav", "drive only: every frame's sound, as the mixer made it, into FILE.wav",
        [](RunArguments& out, const std::string& v) { out.audioOut = v; }},
+      {"--watch", "", "watches the content folder: a screen whose files change is built again",
+       [](RunArguments& out, const std::string&) { out.app.watch = true; }},
       {"--startup-times", "",
        "run and drive: where the time to the first complete frame went, on standard error once it is drawn",
        [](RunArguments& out, const std::string&) { out.startupTimes = true; }},

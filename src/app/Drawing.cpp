@@ -60,6 +60,11 @@ Drawing::Drawing(App& app, std::unique_ptr<backend::Backend> backend) : app_(app
   if (engine::SystemServices* services = backend_->systemServices()) app_.world().setSystem(services);
   if (engine::AudioOutput* speaker = backend_->audioOutput()) app_.audio().useOutput(speaker);
   app_.world().addSystem(&backend_->drawSystem());
+  // A picture whose file changed is decoded again when next drawn.
+  forgetting_.emplace(
+      app_.store().listenForChanges([&pictures = backend_->renderer().pictures()](const engine::ResourceId& id) {
+        if (id.kind == engine::ResourceKind::Picture) pictures.forget(id.path);
+      }));
 }
 
 Drawing::~Drawing() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,7 @@ class Drawing {
   Drawing(App& app, std::unique_ptr<engine::backend::Backend> backend);
   App& app_;
   std::unique_ptr<engine::backend::Backend> backend_;
+  std::optional<engine::ResourceStore::Listening> forgetting_;
   bool drawing_ = true;
   bool started_ = false;
 };

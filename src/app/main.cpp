@@ -1,3 +1,4 @@
+#include <charconv>
 #include <malloc.h>
 
 #include <cstdio>
@@ -29,7 +30,7 @@ constexpr const char* kUsage =
     "       guide read KIND FILE     (KIND: main, list, info, infoFinal, infoAlt, gallery, model, settings)\n"
     "       guide markup < TEXT\n"
     "       guide check DIR [--coverage] [--json] [--resources DIR]\n"
-    "       guide shots DIR --out OUT [OPTIONS]\n";
+    "       guide shots DIR --out OUT [--jobs N] [OPTIONS]\n";
 
 void printDriveHelp() {
   std::cout << "usage: guide drive [OPTIONS] [SCRIPT]\n"
@@ -81,12 +82,21 @@ int drive(const std::vector<std::string>& args) {
 
 int shots(std::vector<std::string> args) {
   std::optional<std::filesystem::path> out;
-  for (std::size_t i = 0; i + 1 < args.size(); ++i)
+  unsigned jobs = guide::defaultShotJobs();
+  for (std::size_t i = 0; i + 1 < args.size();) {
     if (args[i] == "--out") {
       out = args[i + 1];
-      args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
-      break;
+    } else if (args[i] == "--jobs") {
+      const std::string& n = args[i + 1];
+      const auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), jobs);
+      if (ec != std::errc() || end != n.data() + n.size() || jobs == 0 || jobs > 256)
+        throw std::runtime_error("--jobs takes a number from 1 to 256");
+    } else {
+      ++i;
+      continue;
     }
+    args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+  }
   auto parsed = guide::parseRunArguments(args);
   if (parsed.help) {
     printRunHelp();
@@ -96,7 +106,7 @@ int shots(std::vector<std::string> args) {
   if (parsed.audioOut) throw std::runtime_error("--audio-out goes with drive");
   if (parsed.startupTimes) throw std::runtime_error("--startup-times goes with run and drive");
   parsed.app.content = parsed.positional[0];
-  return guide::runShots(parsed.app, *out, std::cerr);
+  return guide::runShots(parsed.app, *out, jobs, std::cerr);
 }
 
 // Whether the leak checker looks at this process as it ends: then everything is taken down.
@@ -144,7 +154,7 @@ int run(const std::vector<std::string>& args) {
   const auto out = std::filesystem::current_path() / "guide-shots";
   std::cerr << "guide run: no window can be opened here (" << why << "); writing every screen to "
             << (out / "index.html").string() << " instead.\n";
-  return guide::runShots(parsed.app, out, std::cerr);
+  return guide::runShots(parsed.app, out, guide::defaultShotJobs(), std::cerr);
 }
 
 }  // namespace

@@ -22,10 +22,10 @@ std::string megabytes(std::size_t bytes) {
 class NestingCounter final : public Xml::ContentHandler {
 public:
     std::optional<Xml::Failure> startElement(const Xml::StartTag& tag) override {
-        if (++depth_ > kDeepestNesting) return Reading::tooDeep(tag.offset);
+        if (++depth_ > kDeepestNesting) return Reading::tooDeep(tag.offset());
         return std::nullopt;
     }
-    std::optional<Xml::Failure> endElement(std::size_t) override {
+    std::optional<Xml::Failure> endElement(const Xml::EndTag&) override {
         --depth_;
         return std::nullopt;
     }

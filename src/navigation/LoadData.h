@@ -37,6 +37,10 @@ class LoadData : public engine::Component {
   void setUp() override;
   void tick() override;
 
+  // The language a screen falls back to when its document is missing in the current one: the
+  // settings' default language, else "rs".
+  static std::string FallbackLanguage();
+
   // Puts the navigation state back as a fresh process has it.
   static void ResetState();
 

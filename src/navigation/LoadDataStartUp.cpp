@@ -22,6 +22,11 @@ void resetDirections() { GoogleDirections::endCoordinates = {0, 0}; }
 
 }  // namespace
 
+std::string LoadData::FallbackLanguage() {
+  return SettingsLoader::settings && SettingsLoader::settings->defaultLanguage ? *SettingsLoader::settings->defaultLanguage
+                                                                               : std::string("rs");
+}
+
 void LoadData::setUp() {
   engine::World& w = world();
   // 1. Default screen: only the data is tested. The main screen needs its own stage (its tile
@@ -37,16 +42,13 @@ void LoadData::setUp() {
   }
   // 2, 3. The document, in the current language or else the default one.
   // A file there that is refused or unreadable stops the build; only a missing one falls back.
-  const auto missing = [](const engine::ResourceBytes& read) { return !read.bytes && read.why.empty(); };
   std::optional<engine::StartupTimes::Span> reading(std::in_place, engine::StartupPhase::Documents);
   engine::ResourceBytes read = w.store().load(documentPath(), engine::ResourceKind::Text);
-  if (missing(read)) {
-    language = SettingsLoader::settings && SettingsLoader::settings->defaultLanguage
-                   ? *SettingsLoader::settings->defaultLanguage
-                   : std::string("rs");
+  if (read.missing()) {
+    language = FallbackLanguage();
     w.preferences().set("language", *language);
     read = w.store().load(documentPath(), engine::ResourceKind::Text);
-    if (missing(read)) throw engine::Failure("no document " + documentPath() + " in any language");
+    if (read.missing()) throw engine::Failure("no document " + documentPath() + " in any language");
   }
   if (!read.bytes) throw engine::Failure(read.problem());
   const std::string& text = *read.bytes;

@@ -9,7 +9,7 @@
 #include "app/check/GuideWalk.h"
 #include "app/check/ReportPrinter.h"
 #include "app/check/SettingsCheck.h"
-#include "app/check/TextFitCheck.h"
+#include "app/check/BuiltScreens.h"
 
 namespace guide {
 
@@ -29,7 +29,7 @@ int runCheck(const std::filesystem::path& contentDir, const std::filesystem::pat
   check::CheckContext context(contentDir, appResources);
   check::GuideWalk walk(context, check::checkSettings(context));
   walk.run();
-  check::checkTextFit(context, walk.screens());
+  check::checkBuiltScreens(context, walk.screens());
   const auto findings = context.report().findings();
   if (json) {
     check::printJson(findings, out);

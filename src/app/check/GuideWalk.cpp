@@ -7,6 +7,7 @@
 #include "app/check/ModelCheck.h"
 #include "app/check/NameCheck.h"
 #include "app/check/ScreenCheck.h"
+#include "app/check/SoundCheck.h"
 #include "documents/DocumentReader.h"
 #include "media/VideoSource.h"
 #include "platform/backend/pictures/PictureHeader.h"
@@ -291,7 +292,9 @@ void GuideWalk::followLink(const Link& link, const std::string& language, const 
     if (link.data.empty()) {
       error(dataPlace, "the action \"audio\" needs data: the path of its sound");
     } else {
-      checkResource(link.data, engine::ResourceKind::Sound, "sound", dataPlace);
+      if (checkResource(link.data, engine::ResourceKind::Sound, "sound", dataPlace) &&
+          soundsProbed_.insert(link.data).second)
+        checkSound(context_, link.data);
     }
     return;
   }

@@ -103,6 +103,7 @@ class GuideWalk {
   std::map<std::string, std::optional<StageFacts>> stages_;
   std::map<std::string, std::filesystem::path> pictures_;
   std::set<std::string> modelsRead_;
+  std::set<std::string> soundsProbed_;
   std::vector<ReadScreen> screens_;
 };
 

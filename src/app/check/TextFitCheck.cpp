@@ -1,23 +1,15 @@
 #include "app/check/TextFitCheck.h"
 
 #include <cmath>
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "app/App.h"
-#include "app/Registration.h"
 #include "app/check/DocumentView.h"
-#include "documents/DocumentReader.h"
 #include "documents/reading/SceneKinds.h"
 #include "navigation/HeaderAndFooter.h"
-#include "navigation/LoadData.h"
 #include "navigation/TitleFit.h"
-#include "platform/backend/BackendError.h"
-#include "platform/backend/text/FontTextMeasurer.h"
-#include "platform/backend/text/FontLibrary.h"
 #include "platform/core/World.h"
-#include "platform/io/Log.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
 #include "platform/text/LineBreaker.h"
@@ -28,21 +20,10 @@ namespace {
 
 // Layout places boxes to fractions of a unit; a text that overflows by less is not seen.
 constexpr float kSlack = 0.5f;
-// Frames from asking for the stage to a screen built and laid out.
-constexpr int kFramesToBuild = 3;
 
 std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
 std::string whole(float units) { return std::to_string(std::lround(units)); }
-
-// The builds write the failures of broken documents to the log, which the check reports its own way.
-class QuietLog {
- public:
-  QuietLog() { engine::Log::instance().setEcho(false); }
-  ~QuietLog() { engine::Log::instance().setEcho(true); }
-  QuietLog(const QuietLog&) = delete;
-  QuietLog& operator=(const QuietLog&) = delete;
-};
 
 std::vector<engine::TextRun> runsOf(const engine::Text& label) {
   if (label.richText) return engine::parseRichText(label.text, label.baseStyle());
@@ -99,24 +80,12 @@ class ScreenMeasure {
   void run(const ReadScreen& screen) {
     const auto* kind = Reading::findSceneKind(screen.kind);
     if (kind == nullptr || screen.document == nullptr || screen.document->root() == nullptr) return;
-    if (!open(screen)) return;
     const Node root{screen.document->root(), kind->description};
     checkTitle(screen, record(root, "header"));
     if (screen.kind == "main") checkTiles(screen, record(record(root, "body"), "tiles"));
   }
 
  private:
-  // As a visitor would meet it: the document in its own language, nothing left of another screen.
-  bool open(const ReadScreen& screen) {
-    resetProcessState();
-    app_.preferences().set("language", screen.language);
-    LoadData::action = screen.kind;
-    LoadData::data = screen.name;
-    app_.world().loadStage(screen.kind);
-    for (int i = 0; i < kFramesToBuild; ++i) app_.frame();
-    return app_.world().activeStage() == screen.kind;
-  }
-
   void checkTitle(const ReadScreen& screen, Node header) {
     const Element* at = value(header, "title");
     engine::DisplayObject* bar = app_.world().find("header");
@@ -168,31 +137,8 @@ class ScreenMeasure {
 
 }  // namespace
 
-void checkTextFit(CheckContext& context, const std::vector<ReadScreen>& screens) {
-  const auto& roots = context.store().roots();
-  if (screens.empty() || roots.size() < 2) return;
-  std::unique_ptr<engine::backend::FontLibrary> fonts;
-  try {
-    fonts = engine::backend::FontLibrary::open(engine::backend::FontLibrary::defaultFolders(roots));
-  } catch (const engine::backend::BackendError& e) {
-    context.report().warning("fonts", 0, 0,
-                             std::string("titles and tile captions are not measured: the interface ") + e.what());
-    return;
-  }
-  const engine::backend::FontTextMeasurer measurer(*fonts);
-  AppOptions options;
-  options.content = roots[0];
-  options.resources = roots[1];
-  options.preferencesInMemory = true;
-  options.screenSize = kMeasuredScreen;
-  const QuietLog quiet;
-  {
-    App app(options);
-    app.ui().setTextMeasurer(&measurer);
-    ScreenMeasure measure(app, measurer, context.report());
-    for (const ReadScreen& screen : screens) measure.run(screen);
-  }
-  resetProcessState();
+void checkTextFit(const ReadScreen& screen, App& app, const engine::TextMeasurer& measurer, Report& report) {
+  ScreenMeasure(app, measurer, report).run(screen);
 }
 
 }  // namespace guide::check

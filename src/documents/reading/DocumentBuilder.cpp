@@ -6,10 +6,9 @@
 #include "platform/xml/RawContent.h"
 #include "platform/xml/XmlParser.h"
 
-#include <cstring>
+#include <array>
 #include <string>
 #include <utility>
-#include <vector>
 
 namespace Assets::Scripts::Entities::Reading {
 
@@ -41,10 +40,23 @@ Xml::Failure rootFailure(const ClassDescription& root, const char* name, std::si
                         offset};
 }
 
-// The field of the class that the element names, if any.
+// Whether a parser-given name whose first character equals that of `expected` (which is not
+// empty) equals it all through. No byte past the name's end is read: a shorter name ends in a NUL
+// that no expected name holds, which stops the walk.
+bool restEquals(const char* name, std::string_view expected) {
+    const std::size_t size = expected.size();
+    for (std::size_t i = 1; i < size; ++i) {
+        if (name[i] != expected[i]) return false;
+    }
+    return name[size] == '\0';
+}
+
+// The field of the class that the element names, if any. Fields seldom share a first letter, so
+// that is tested before the rest of the name.
 const FieldDescription* fieldNamed(const ClassDescription& description, const char* name) {
+    const char first = name[0];
     for (const FieldDescription& candidate : description.fields) {
-        if (Xml::nameEquals(name, candidate.element)) return &candidate;
+        if (candidate.element.starts_with(first) && restEquals(name, candidate.element)) return &candidate;
     }
     return nullptr;
 }
@@ -124,19 +136,17 @@ void clearOptionalNumber(const FieldDescription& field, void* owner) {
 class DocumentBuilder final : public Xml::ContentHandler {
 public:
     DocumentBuilder(std::string_view text, const ClassDescription& root, void* object)
-        : text_(text), root_(root), rootObject_(object) {
-        frames_.reserve(16);
-    }
+        : text_(text), root_(root), rootObject_(object) {}
 
     std::optional<Xml::Failure> startElement(const Xml::StartTag& tag) override {
-        if (frames_.size() + skipDepth_ >= kDeepestNesting) return tooDeep(tag.offset);
+        if (openFrames_ + skipDepth_ >= kDeepestNesting) return tooDeep(tag.offset());
         if (skipDepth_ > 0) {
             ++skipDepth_;
             return std::nullopt;
         }
-        if (value_.field != nullptr) return textOnlyFailure(*value_.field, tag.name, tag.offset);
-        if (frames_.empty()) return startRoot(tag);
-        const Frame& top = frames_.back();
+        if (value_.field != nullptr) return textOnlyFailure(*value_.field, tag.name, tag.offset());
+        if (openFrames_ == 0) return startRoot(tag);
+        const Frame& top = frames_[openFrames_ - 1];
         if (top.wrapper != nullptr) {
             if (Xml::nameEquals(tag.name, top.wrapper->itemElement)) {
                 pushRecord(*top.wrapper->itemClass, top.wrapper->list->append(top.object));
@@ -149,7 +159,7 @@ public:
         return std::nullopt;
     }
 
-    std::optional<Xml::Failure> endElement(std::size_t contentEnd) override {
+    std::optional<Xml::Failure> endElement(const Xml::EndTag&) override {
         if (skipDepth_ > 0) {
             --skipDepth_;
             return std::nullopt;
@@ -157,9 +167,9 @@ public:
         if (value_.field != nullptr) {
             const OpenValue value = value_;
             value_.field = nullptr;
-            return storeValue(value, contentEnd);
+            return storeValue(value);
         }
-        if (!frames_.empty()) frames_.pop_back();
+        if (openFrames_ > 0) --openFrames_;
         return std::nullopt;
     }
 
@@ -171,23 +181,24 @@ private:
         const FieldDescription* wrapper = nullptr;      // a wrapped list's
     };
 
-    // The text or number element being read: its content is taken when it closes. It holds no
-    // element, so at most one is open, and it needs no frame. Offsets fit 32 bits: longer texts
-    // are refused.
+    // The text or number element being read: its content is taken when it closes, from the start
+    // tag's end up to the end tag. It holds no element, so at most one is open, and it needs no
+    // frame. Offsets fit 32 bits: longer texts are refused.
     struct OpenValue {
         void* owner = nullptr;
         const FieldDescription* field = nullptr;  // none when no value is open
-        std::uint32_t offset = 0;                 // of the start tag
+        std::uint32_t offset = 0;                 // of the start tag; asked for numbers only
         std::uint32_t contentBegin = 0;
+        bool empty = false;  // an empty-element tag: its start tag ends in "/>"
         bool nil = false;
     };
 
     void pushRecord(const ClassDescription& description, void* object) {
-        frames_.push_back(Frame{object, &description, nullptr});
+        frames_[openFrames_++] = Frame{object, &description, nullptr};
     }
 
     std::optional<Xml::Failure> startRoot(const Xml::StartTag& tag) {
-        if (!Xml::nameEquals(tag.name, root_.element)) return rootFailure(root_, tag.name, tag.offset);
+        if (!Xml::nameEquals(tag.name, root_.element)) return rootFailure(root_, tag.name, tag.offset());
         pushRecord(root_, rootObject_);
         return std::nullopt;
     }
@@ -203,45 +214,50 @@ private:
             case ValueKind::Record: pushRecord(*field->itemClass, field->record->fresh(field->member(owner))); return;
             case ValueKind::RepeatedList: pushRecord(*field->itemClass, field->list->append(field->member(owner))); return;
             case ValueKind::WrappedList:
-                frames_.push_back(Frame{field->wrapped->fresh(field->member(owner)), nullptr, field});
+                frames_[openFrames_++] = Frame{field->wrapped->fresh(field->member(owner)), nullptr, field};
                 return;
-            default:
-                value_ = OpenValue{owner, field, static_cast<std::uint32_t>(tag.offset),
-                                   static_cast<std::uint32_t>(tag.contentBegin),
-                                   isOptionalNumber(field->kind) && hasNilMarker(tag.attributes)};
-                return;
+            default: openValue(owner, *field, tag); return;
         }
     }
 
-    std::optional<Xml::Failure> storeValue(const OpenValue& value, std::size_t contentEnd) {
+    void openValue(void* owner, const FieldDescription& field, const Xml::StartTag& tag) {
+        const std::size_t contentBegin = tag.contentBegin();
+        const bool number = field.kind != ValueKind::Text;
+        value_ = OpenValue{owner,
+                           &field,
+                           number ? static_cast<std::uint32_t>(tag.offset()) : 0,
+                           static_cast<std::uint32_t>(contentBegin),
+                           contentBegin >= 2 && text_[contentBegin - 2] == '/',
+                           isOptionalNumber(field.kind) && hasNilMarker(tag.attributes)};
+    }
+
+    // The content is decoded straight into a text property; on failure the whole object is
+    // dropped anyway.
+    std::optional<Xml::Failure> storeValue(const OpenValue& value) {
         const FieldDescription& field = *value.field;
         if (value.nil) {
             clearOptionalNumber(field, value.owner);
             return std::nullopt;
         }
-        const std::string_view raw =
-            contentEnd > value.contentBegin ? text_.substr(value.contentBegin, contentEnd - value.contentBegin)
-                                            : std::string_view();
+        const bool text = field.kind == ValueKind::Text;
+        std::string& content =
+            text ? static_cast<std::optional<std::string>*>(field.member(value.owner))->emplace() : number_;
         Xml::ContentFailure failure;
-        if (field.kind == ValueKind::Text) {
-            // Decoded straight into the property; on failure the whole object is dropped anyway.
-            std::string& text = static_cast<std::optional<std::string>*>(field.member(value.owner))->emplace();
-            if (!Xml::decodeContent(raw, text, failure)) {
-                return Xml::Failure{std::move(failure.message), value.contentBegin + failure.offset};
-            }
-            return std::nullopt;
-        }
-        if (!Xml::decodeContent(raw, number_, failure)) {
+        if (value.empty) {
+            content.clear();
+        } else if (!Xml::decodeUntilEndTag(text_, value.contentBegin, content, failure)) {
             return Xml::Failure{std::move(failure.message), value.contentBegin + failure.offset};
         }
-        if (!storeNumber(field, value.owner, number_)) return numberFailure(field, number_, value.offset);
+        if (!text && !storeNumber(field, value.owner, number_)) return numberFailure(field, number_, value.offset);
         return std::nullopt;
     }
 
     std::string_view text_;
     const ClassDescription& root_;
     void* rootObject_;
-    std::vector<Frame> frames_;
+    // The open records and wrapped lists; the nesting limit bounds them.
+    std::array<Frame, kDeepestNesting> frames_;
+    std::size_t openFrames_ = 0;
     OpenValue value_;
     std::size_t skipDepth_ = 0;
     std::string number_;  // content of the number element being converted, reused

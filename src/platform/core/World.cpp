@@ -267,6 +267,7 @@ void World::performStageLoad() {
     log("No stage named '" + name + "'");
     return;
   }
+  for (FrameSystem* s : systems_) contain("stage load", [&] { s->stageLoading(*this); });
   // Leave the old stage completely before the new one is made.
   std::vector<ObjectRef> leaving;
   for (const auto& r : roots_)
@@ -292,6 +293,9 @@ void World::frame(double dt, const RawInput& raw) {
   deltaTime_ = dt;
   time_ += dt;
   frameRequestedBy_.reset();
+  const std::optional<std::string> asked = pendingStage_;
+  for (FrameSystem* s : systems_) contain("frame start", [&] { s->beginFrame(*this); });
+  if (pendingStage_ != asked) performStageLoad();
   input_.update(raw);
   runPendingSetUps();
   for (FrameSystem* s : systems_) contain("layout", [&] { s->afterSetUps(*this); });

@@ -38,6 +38,12 @@ class AssetSource {
 class FrameSystem {
  public:
   virtual ~FrameSystem() = default;
+  // First of all, before the input is read. A stage asked for here is loaded at once, before
+  // this frame's set-ups, as if it had been asked for at the end of the frame before: what a
+  // system learns from outside the world (a file that changed) shows in this very frame.
+  virtual void beginFrame(World&) {}
+  // A stage is about to be loaded: the one showing is left next.
+  virtual void stageLoading(World&) {}
   virtual void afterSetUps(World&) {}    // once pending set-ups have run
   virtual void dispatchInput(World&) {}  // pointer and click events
   virtual void beforeDraw(World&) {}     // after the late frame ticks
@@ -50,7 +56,8 @@ class FrameSystem {
 // The loaded stages, the frame loop and the stage manager. One world is current at a time; the
 // system's class-level code reaches it through World::current().
 //
-// Frame order: input is read; pending set-ups run; pointer events are dispatched; frame ticks;
+// Frame order: the systems' frame start (a stage they ask for is loaded at once); input is read;
+// pending set-ups run; pointer events are dispatched; frame ticks;
 // routines waiting for time or the next frame resume; late frame ticks; drawing; routines waiting
 // for the end of the frame resume; destroyed objects go; a requested stage load happens last.
 //

@@ -1,5 +1,7 @@
 #include "platform/io/ResourceStore.h"
 
+#include <algorithm>
+
 #include "platform/io/RegularFile.h"
 
 namespace engine {
@@ -109,11 +111,13 @@ ResourceBytes loadFound(ResourceLookup found, std::size_t largest) {
 }  // namespace
 
 ResourceLookup ResourceStore::find(std::string_view path, ResourceKind kind) const {
+  noteUse(path, kind);
   return findFirst(path, extensions(kind));
 }
 
 ResourceLookup ResourceStore::findFile(std::string_view fileName) const {
   static const std::vector<std::string_view> asNamed{""};
+  noteUse(fileName, std::nullopt);
   return findFirst(fileName, asNamed);
 }
 
@@ -123,6 +127,57 @@ ResourceBytes ResourceStore::load(std::string_view path, ResourceKind kind) cons
 
 ResourceBytes ResourceStore::loadFile(std::string_view fileName) const {
   return loadFound(findFile(fileName), largestFile(ResourceKind::Model));
+}
+
+std::vector<ResourceId> ResourceStore::resourcesAt(std::string_view fileInRoot) {
+  std::vector<ResourceId> out;
+  const std::size_t dot = fileInRoot.rfind('.');
+  const std::size_t slash = fileInRoot.rfind('/');
+  if (dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash + 1)) {
+    const std::string_view path = fileInRoot.substr(0, dot), extension = fileInRoot.substr(dot);
+    for (ResourceKind kind : {ResourceKind::Text, ResourceKind::Template, ResourceKind::Stage, ResourceKind::Picture,
+                              ResourceKind::Sound, ResourceKind::Clip, ResourceKind::Model}) {
+      const auto& known = extensions(kind);
+      if (std::find(known.begin(), known.end(), extension) == known.end()) continue;
+      if (kind == ResourceKind::Stage && !path.starts_with("stages/")) continue;
+      out.push_back({std::string(path), kind});
+    }
+  }
+  out.push_back({std::string(fileInRoot), std::nullopt});
+  return out;
+}
+
+void ResourceStore::noteUse(std::string_view path, std::optional<ResourceKind> kind) const {
+  if (ResourceRequests* requests = requests_.load()) requests->note({std::string(path), kind});
+}
+
+ResourceStore::Listening ResourceStore::listenForChanges(ChangeListener listener) {
+  listeners_.emplace(nextTicket_, std::move(listener));
+  return Listening(*this, nextTicket_++);
+}
+
+void ResourceStore::announceChange(const ResourceId& id) const {
+  for (const auto& [ticket, listener] : listeners_) listener(id);
+}
+
+void ResourceRequests::note(const ResourceId& id) {
+  const std::lock_guard lock(mutex_);
+  ids_.insert(id);
+}
+
+bool ResourceRequests::contains(const ResourceId& id) const {
+  const std::lock_guard lock(mutex_);
+  return ids_.count(id) > 0;
+}
+
+void ResourceRequests::clear() {
+  const std::lock_guard lock(mutex_);
+  ids_.clear();
+}
+
+std::set<ResourceId> ResourceRequests::take() {
+  const std::lock_guard lock(mutex_);
+  return std::exchange(ids_, {});
 }
 
 }  // namespace engine

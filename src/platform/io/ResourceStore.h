@@ -1,8 +1,15 @@
 #pragma once
+#include <atomic>
+#include <compare>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -26,8 +33,32 @@ struct ResourceBytes {
   std::optional<std::filesystem::path> file;
   std::optional<std::string> bytes;
   std::string why;  // empty for bytes read and for a missing resource
+  bool missing() const { return !bytes && why.empty(); }
   // "FILE is a FIFO, not a regular file"; empty when there is no problem to tell.
   std::string problem() const { return why.empty() ? std::string() : file->string() + " " + why; }
+};
+
+// A resource as the store is asked for it: a path of a kind, or a file by its whole name (the
+// parts a resource names itself, such as a model's buffers).
+struct ResourceId {
+  std::string path;
+  std::optional<ResourceKind> kind;
+  friend auto operator<=>(const ResourceId&, const ResourceId&) = default;
+};
+
+// The resources asked for while a record is open: found or not, from any thread. What a screen
+// read, so that a change to one of its files is known to concern it.
+class ResourceRequests {
+ public:
+  void note(const ResourceId& id);
+  bool contains(const ResourceId& id) const;
+  void clear();
+  // What was noted, and the record cleared.
+  std::set<ResourceId> take();
+
+ private:
+  mutable std::mutex mutex_;
+  std::set<ResourceId> ids_;
 };
 
 // Read-only resources by path without extension, found by kind in layered folder roots: the
@@ -38,6 +69,11 @@ struct ResourceBytes {
 // larger than its kind may be. Safe from any thread while the roots do not change.
 class ResourceStore {
  public:
+  ResourceStore() = default;
+  // Moved only while it is being set up, before requests are recorded or anyone listens.
+  ResourceStore(ResourceStore&& other) noexcept : roots_(std::move(other.roots_)) {}
+  ResourceStore& operator=(ResourceStore&&) = delete;
+
   void addRoot(std::filesystem::path root);
   const std::vector<std::filesystem::path>& roots() const { return roots_; }
 
@@ -67,10 +103,41 @@ class ResourceStore {
   std::optional<std::filesystem::path> locateFile(std::string_view fileName) const { return findFile(fileName).file; }
   std::optional<std::string> readFile(std::string_view fileName) const { return loadFile(fileName).bytes; }
 
+  // The resources a file at this place in a root can be: "data/en/main.xml" is the text document
+  // "data/en/main", and every file is also itself by its whole name.
+  static std::vector<ResourceId> resourcesAt(std::string_view fileInRoot);
+
+  // Every request from now on is noted in requests (none: no more); it must outlive the store's
+  // use. Those who keep what they read note what they hand out again without asking.
+  void recordRequests(ResourceRequests* requests) { requests_ = requests; }
+  void noteUse(std::string_view path, std::optional<ResourceKind> kind) const;
+
+  // Those who keep what they read are told when a resource changed on disc, so it is read again.
+  using ChangeListener = std::function<void(const ResourceId&)>;
+  class Listening {
+   public:
+    Listening(ResourceStore& store, int ticket) : store_(&store), ticket_(ticket) {}
+    Listening(Listening&& other) noexcept : store_(std::exchange(other.store_, nullptr)), ticket_(other.ticket_) {}
+    Listening& operator=(Listening&&) = delete;
+    ~Listening() {
+      if (store_ != nullptr) store_->listeners_.erase(ticket_);
+    }
+
+   private:
+    ResourceStore* store_;
+    int ticket_;
+  };
+  // Listens until the returned object goes, which must be before the store.
+  [[nodiscard]] Listening listenForChanges(ChangeListener listener);
+  void announceChange(const ResourceId& id) const;
+
  private:
   ResourceLookup findFirst(std::string_view path, const std::vector<std::string_view>& extensions) const;
 
   std::vector<std::filesystem::path> roots_;
+  std::atomic<ResourceRequests*> requests_{nullptr};  // read by the decoding threads too
+  std::map<int, ChangeListener> listeners_;
+  int nextTicket_ = 0;
 };
 
 }  // namespace engine

@@ -49,6 +49,8 @@ ReadModel loadModel(const ResourceStore& store, std::string_view path) {
   return model;
 }
 
+void forgetModels() { cache().clear(); }
+
 DisplayObject& instantiateModel(World& world, std::string_view path) {
   const ReadModel model = loadModel(world.store(), path);
   const ModelAsset& asset = *model.asset;

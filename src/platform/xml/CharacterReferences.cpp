@@ -1,5 +1,7 @@
 #include "platform/xml/CharacterReferences.h"
 
+#include <algorithm>
+
 namespace engine::xml {
 
 namespace {
@@ -76,17 +78,23 @@ std::size_t skipDeclaration(std::string_view text, std::size_t from) {
 
 std::optional<CharacterReference> parseCharacterReference(std::string_view text) {
     if (text.size() < 2 || text[0] != '&' || text[1] != '#') return std::nullopt;
-    std::size_t i = 2;
-    const bool hex = i < text.size() && text[i] == 'x';
-    if (hex) ++i;
-    const std::size_t digitsBegin = i;
-    const char32_t base = hex ? 16 : 10;
+    const bool hex = text.size() > 2 && text[2] == 'x';
+    const std::size_t digitsBegin = hex ? 3 : 2;
+    // One loop for each base: the base is not tested again for every digit.
     char32_t value = 0;
-    for (; i < text.size() && text[i] != ';'; ++i) {
-        const int digit = hex ? hexDigitValue(text[i]) : (text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : -1);
-        if (digit < 0) return std::nullopt;
-        value = value * base + static_cast<char32_t>(digit);
-        if (value > beyondUnicode) value = beyondUnicode;
+    std::size_t i = digitsBegin;
+    if (hex) {
+        for (; i < text.size() && text[i] != ';'; ++i) {
+            const int digit = hexDigitValue(text[i]);
+            if (digit < 0) return std::nullopt;
+            value = std::min<char32_t>(value * 16 + static_cast<char32_t>(digit), beyondUnicode);
+        }
+    } else {
+        for (; i < text.size() && text[i] != ';'; ++i) {
+            const auto digit = static_cast<char32_t>(static_cast<unsigned char>(text[i])) - U'0';
+            if (digit > 9) return std::nullopt;
+            value = std::min<char32_t>(value * 10 + digit, beyondUnicode);
+        }
     }
     if (i == digitsBegin || i >= text.size()) return std::nullopt;
     return CharacterReference{value, i + 1, digitsBegin};

@@ -2,11 +2,11 @@
 
 #include "platform/xml/CharacterReferences.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <optional>
 #include <utility>
 
 namespace engine::xml {
@@ -51,12 +51,14 @@ constexpr std::uint64_t markupBytes(std::uint64_t word) {
     return zeroBytes(word ^ (everyByte * '&')) | zeroBytes(word ^ (everyByte * '<'));
 }
 
-// Index of the first '&' or '<' among the eight bytes at `at`, if any.
-inline std::optional<std::size_t> firstMarkupInWord(const char* at) {
+std::uint64_t wordAt(const char* at) {
     std::uint64_t word = 0;
     std::memcpy(&word, at, sizeof word);
-    const std::uint64_t marks = markupBytes(word);
-    if (marks == 0) return std::nullopt;
+    return word;
+}
+
+// Index in its word of the first marked byte.
+std::size_t firstMarked(std::uint64_t marks) {
     if constexpr (std::endian::native == std::endian::little) {
         return static_cast<std::size_t>(std::countr_zero(marks)) / 8;
     } else {
@@ -65,69 +67,86 @@ inline std::optional<std::size_t> firstMarkupInWord(const char* at) {
 }
 
 // Texts seldom hold markup: eight bytes are tested at a time, the last eight overlapping those
-// already tested (a library search costs more per call than it saves on texts this short).
-std::size_t findMarkup(std::string_view text, std::size_t from) {
+// already tested (a library search costs more per call than it saves on texts this short). Inlined:
+// for most texts this is one word.
+[[gnu::always_inline]] inline std::size_t findMarkup(std::string_view text, std::size_t from) {
+    const char* data = text.data();
     const std::size_t size = text.size();
-    if (size - from < 8) {
-        for (std::size_t i = from; i < size; ++i) {
-            if (text[i] == '&' || text[i] == '<') return i;
-        }
-        return std::string_view::npos;
-    }
     std::size_t i = from;
     for (; i + 8 <= size; i += 8) {
-        if (const auto found = firstMarkupInWord(text.data() + i)) return i + *found;
+        if (const std::uint64_t marks = markupBytes(wordAt(data + i))) return i + firstMarked(marks);
     }
-    if (i < size) {
-        if (const auto found = firstMarkupInWord(text.data() + size - 8)) return size - 8 + *found;
+    if (i == size) return std::string_view::npos;
+    if (size - from >= 8) {
+        const std::uint64_t marks = markupBytes(wordAt(data + size - 8));
+        return marks != 0 ? size - 8 + firstMarked(marks) : std::string_view::npos;
+    }
+    for (; i < size; ++i) {
+        if (data[i] == '&' || data[i] == '<') return i;
     }
     return std::string_view::npos;
 }
 
-}  // namespace
+enum class Bound { givenEnd, endTag };
 
-bool decodeContent(std::string_view raw, std::string& out, ContentFailure& failure) {
-    std::size_t markup = findMarkup(raw, 0);
+// The one decoding walk. With Bound::endTag the content runs from `from` to the first "</" not
+// inside a CDATA section, comment or processing instruction, and `text` may go on past it.
+bool decode(std::string_view text, std::size_t from, Bound bound, std::string& out, ContentFailure& failure) {
+    std::size_t markup = findMarkup(text, from);
     // No room reserved up front: most texts with a reference are short and, decoded, fit in the
     // string's own buffer.
-    out.assign(raw.substr(0, markup));
+    out.assign(text.substr(from, markup - from));
     while (markup != std::string_view::npos) {
         std::size_t i = markup;
-        const std::string_view rest = raw.substr(i);
+        const std::string_view rest = text.substr(i);
         const char next = rest.size() > 1 ? rest[1] : '\0';
         if (rest.front() == '&' && next == '#') {
             const auto reference = parseCharacterReference(rest);
-            if (!reference) return failAt(failure, i, "malformed character reference");
+            if (!reference) return failAt(failure, i - from, "malformed character reference");
             if (!isScalarValue(reference->codePoint)) {
-                return failAt(failure, i, "character reference to a surrogate or beyond U+10FFFF");
+                return failAt(failure, i - from, "character reference to a surrogate or beyond U+10FFFF");
             }
             appendUtf8(out, reference->codePoint);
             i += reference->length;
         } else if (rest.front() == '&') {
             const PredefinedEntity* entity = predefinedEntityAt(rest);
-            if (entity == nullptr) return failAt(failure, i, "reference to an entity other than the five predefined ones");
+            if (entity == nullptr) {
+                return failAt(failure, i - from, "reference to an entity other than the five predefined ones");
+            }
             out.push_back(entity->character);
             i += entity->reference.size();
+        } else if (next == '/' && bound == Bound::endTag) {
+            return true;
         } else if (next == '!' && rest.starts_with("<![CDATA[")) {
             const std::size_t end = rest.find("]]>", 9);
-            if (end == std::string_view::npos) return failAt(failure, i, "unterminated CDATA section");
+            if (end == std::string_view::npos) return failAt(failure, i - from, "unterminated CDATA section");
             out.append(rest.substr(9, end - 9));
             i += end + 3;
         } else if (next == '!' && rest.starts_with("<!--")) {
             const std::size_t end = rest.find("-->", 4);
-            if (end == std::string_view::npos) return failAt(failure, i, "unterminated comment");
+            if (end == std::string_view::npos) return failAt(failure, i - from, "unterminated comment");
             i += end + 3;
         } else if (next == '?') {
             const std::size_t end = rest.find("?>", 2);
-            if (end == std::string_view::npos) return failAt(failure, i, "unterminated processing instruction");
+            if (end == std::string_view::npos) return failAt(failure, i - from, "unterminated processing instruction");
             i += end + 2;
         } else {
-            return failAt(failure, i, "element inside a text");
+            return failAt(failure, i - from, "element inside a text");
         }
-        markup = findMarkup(raw, i);
-        out.append(raw.substr(i, markup - i));  // up to the end when there is no more markup
+        markup = findMarkup(text, i);
+        out.append(text.substr(i, markup - i));  // up to the end when there is no more markup
     }
-    return true;
+    return bound == Bound::givenEnd || failAt(failure, text.size() - from, "text without an end tag");
+}
+
+}  // namespace
+
+bool decodeContent(std::string_view raw, std::string& out, ContentFailure& failure) {
+    return decode(raw, 0, Bound::givenEnd, out, failure);
+}
+
+bool decodeUntilEndTag(std::string_view text, std::size_t from, std::string& out, ContentFailure& failure) {
+    return decode(text, std::min(from, text.size()), Bound::endTag, out, failure);
 }
 
 }  // namespace engine::xml

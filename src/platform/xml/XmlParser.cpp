@@ -49,21 +49,26 @@ bool isPredefinedEntityReference(std::string_view reference) {
     return std::find(names.begin(), names.end(), reference) != names.end();
 }
 
+// Kept out of the element handlers, which then need no stack frame of their own.
+[[gnu::noinline]] void stopWith(ParseState& state, std::optional<Failure>& failure) {
+    stop(state, std::move(*failure));
+    failure.reset();
+}
+
 void XMLCALL onStartElement(void* data, const XML_Char* name, const XML_Char** attributes) {
     auto& state = *static_cast<ParseState*>(data);
     if (state.failure) return;
     ++state.depth;
-    const std::size_t offset = currentOffset(state.parser);
-    const StartTag tag{name, attributes, offset,
-                       offset + static_cast<std::size_t>(std::max(0, XML_GetCurrentByteCount(state.parser)))};
-    if (auto failure = state.handler->startElement(tag)) stop(state, std::move(*failure));
+    std::optional<Failure> failure = state.handler->startElement(StartTag(name, attributes, state.parser));
+    if (failure) [[unlikely]] stopWith(state, failure);
 }
 
 void XMLCALL onEndElement(void* data, const XML_Char*) {
     auto& state = *static_cast<ParseState*>(data);
     if (state.failure) return;
     --state.depth;
-    if (auto failure = state.handler->endElement(currentOffset(state.parser))) stop(state, std::move(*failure));
+    std::optional<Failure> failure = state.handler->endElement(EndTag(state.parser));
+    if (failure) [[unlikely]] stopWith(state, failure);
 }
 
 Failure entityReferenceFailure(std::string_view name, std::size_t offset) {
@@ -137,10 +142,22 @@ int oneBasedColumn(XML_Size column) {
 class NoStructure final : public ContentHandler {
 public:
     std::optional<Failure> startElement(const StartTag&) override { return std::nullopt; }
-    std::optional<Failure> endElement(std::size_t) override { return std::nullopt; }
+    std::optional<Failure> endElement(const EndTag&) override { return std::nullopt; }
 };
 
 }  // namespace
+
+std::size_t StartTag::offset() const {
+    return currentOffset(parser_);
+}
+
+std::size_t StartTag::contentBegin() const {
+    return offset() + static_cast<std::size_t>(std::max(0, XML_GetCurrentByteCount(parser_)));
+}
+
+std::size_t EndTag::contentEnd() const {
+    return currentOffset(parser_);
+}
 
 std::string describe(const ParseError& error) {
     if (error.refused || error.message.starts_with("not well-formed")) return error.message;

@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+// The parser's own state, seen here only through a pointer.
+struct XML_ParserStruct;
+
 namespace engine::xml {
 
 // Element and attribute names come as "local" when in no namespace and as
@@ -35,11 +38,33 @@ struct Failure {
     std::size_t offset = 0;  // byte offset in the document
 };
 
-struct StartTag {
-    const char* name = nullptr;  // NUL-terminated, as the parser gives it
-    const char* const* attributes = nullptr;  // name, value, name, value, ..., nullptr
-    std::size_t offset = 0;                   // of the tag's '<'
-    std::size_t contentBegin = 0;             // just past the tag
+// A start tag while its handler runs. Its offsets are asked of the parser only when wanted (most
+// handlers need them for few elements), so they can only be asked during the handler call.
+class StartTag {
+public:
+    StartTag(const char* tagName, const char* const* tagAttributes, XML_ParserStruct* parser)
+        : name(tagName), attributes(tagAttributes), parser_(parser) {}
+
+    const char* name;                 // NUL-terminated, as the parser gives it
+    const char* const* attributes;    // name, value, name, value, ..., nullptr
+
+    std::size_t offset() const;        // of the tag's '<'
+    std::size_t contentBegin() const;  // just past the tag
+
+private:
+    XML_ParserStruct* parser_;
+};
+
+// An end tag while its handler runs; for an empty-element tag it stands where that tag ends.
+class EndTag {
+public:
+    explicit EndTag(XML_ParserStruct* parser) : parser_(parser) {}
+
+    // The offset of the end tag, or the start tag's contentBegin for an empty-element tag.
+    std::size_t contentEnd() const;
+
+private:
+    XML_ParserStruct* parser_;
 };
 
 // Receives the element structure; returning a failure stops the parse with it.
@@ -47,8 +72,7 @@ class ContentHandler {
 public:
     virtual ~ContentHandler() = default;
     virtual std::optional<Failure> startElement(const StartTag& tag) = 0;
-    // `contentEnd` is the offset of the end tag, or contentBegin's value for an empty-element tag.
-    virtual std::optional<Failure> endElement(std::size_t contentEnd) = 0;
+    virtual std::optional<Failure> endElement(const EndTag& tag) = 0;
 };
 
 // Whether a parser-given name equals `expected`; stops at the first differing character.

@@ -41,7 +41,7 @@ class TreeBuilder final : public ContentHandler {
   std::optional<Failure> startElement(const StartTag& tag) override {
     if (open_.size() + skipped_ >= kDeepestElement || skipped_ > 0) {
       if (rules_.tooDeep == TreeRules::TooDeep::refused) {
-        return Failure{"elements nest deeper than " + std::to_string(kDeepestElement) + " levels", tag.offset};
+        return Failure{"elements nest deeper than " + std::to_string(kDeepestElement) + " levels", tag.offset()};
       }
       ++skipped_;
       return std::nullopt;
@@ -51,12 +51,13 @@ class TreeBuilder final : public ContentHandler {
     for (const char* const* attribute = tag.attributes; *attribute != nullptr; attribute += 2) {
       element.attributes.emplace_back(attribute[0], attribute[1]);
     }
-    const TextPosition position = positions_.at(tag.offset);
+    const std::size_t offset = tag.offset();
+    const TextPosition position = positions_.at(offset);
     element.line = position.line;
     element.column = position.column;
-    element.start = tag.offset;
-    element.contentBegin = tag.contentBegin;
-    element.contentEnd = tag.contentBegin;
+    element.start = offset;
+    element.contentBegin = tag.contentBegin();
+    element.contentEnd = element.contentBegin;
     if (open_.empty()) {
       root_ = std::make_unique<Element>(std::move(element));
       open_.push_back(root_.get());
@@ -69,13 +70,13 @@ class TreeBuilder final : public ContentHandler {
     return std::nullopt;
   }
 
-  std::optional<Failure> endElement(std::size_t contentEnd) override {
+  std::optional<Failure> endElement(const EndTag& tag) override {
     if (skipped_ > 0) {
       --skipped_;
       return std::nullopt;
     }
     if (open_.empty()) return std::nullopt;
-    open_.back()->contentEnd = contentEnd;
+    open_.back()->contentEnd = tag.contentEnd();
     open_.pop_back();
     return std::nullopt;
   }

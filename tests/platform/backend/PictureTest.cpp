@@ -114,6 +114,24 @@ TEST_F(Cache, LargePhotosAreDecodedToTheShownSizeAndReusedWhenShownSmaller) {
   EXPECT_EQ(uploader_.uploads, 2);
 }
 
+TEST_F(Cache, WithExactSizesACopyIsUsedOnlyAtTheSizeADecodeWouldGiveNow) {
+  PictureLoader loader(store_, PictureLoader::Mode::Immediate);
+  PictureCache cache(loader, uploader_);
+  cache.setExactSizes(true);
+  picture("photo", 4000, 3000);
+  picture("icon", 8, 8);
+  cache.beginFrame();
+  const PictureLookup big = cache.acquire("photo", {1080, 810});
+  const PictureLookup small = cache.acquire("photo", {200, 150});
+  ASSERT_EQ(small.state, PictureState::Ready);
+  EXPECT_NE(small.texture->texture, big.texture->texture);
+  EXPECT_EQ(small.texture->size, fitWithin({4000, 3000}, decodeLimitFor({200, 150})));
+  EXPECT_EQ(cache.acquire("photo", {1080, 810}).texture->texture, big.texture->texture);
+  // A picture smaller than either size decodes whole both times: the one copy serves.
+  EXPECT_EQ(cache.acquire("icon", {8, 8}).texture->texture, cache.acquire("icon", {100, 100}).texture->texture);
+  EXPECT_EQ(uploader_.uploads, 3);
+}
+
 TEST_F(Cache, AMissingPictureFailsOnceAndIsLoggedOnce) {
   PictureLoader loader(store_, PictureLoader::Mode::Immediate);
   PictureCache cache(loader, uploader_);

@@ -139,6 +139,29 @@ TEST_F(Frames, PersistentObjectsSurviveStageLoadsAndOthersAreDestroyed) {
   EXPECT_EQ(t.world.roots()[0]->name(), "Sound") << "persistent roots come first";
 }
 
+// What a system learns from outside the world at the frame's start shows in that same frame.
+TEST_F(Frames, AStageAskedForAtTheFramesStartIsLoadedAndSetUpInThatFrame) {
+  struct Asking : engine::FrameSystem {
+    std::string stage;
+    void beginFrame(engine::World& world) override {
+      journal.push_back("sys:beginFrame");
+      if (!stage.empty()) world.loadStage(std::exchange(stage, ""));
+    }
+    void stageLoading(engine::World& world) override { journal.push_back("sys:leaving " + world.activeStage()); }
+    void afterSetUps(engine::World&) override { journal.push_back("sys:afterSetUps"); }
+  } sys;
+  t.loadStage("one", R"(<stage><object name="Old"/></stage>)");
+  t.assets.stages["two"] = R"(<stage><object><Recorder label="two"/></object></stage>)";
+  t.world.addSystem(&sys);
+  sys.stage = "two";
+  journal.clear();
+  t.world.frame(1.0 / 60);
+  EXPECT_EQ(t.world.activeStage(), "two");
+  EXPECT_EQ(journal, (std::vector<std::string>{"sys:beginFrame", "sys:leaving one", "two:created", "two:setUp",
+                                               "sys:afterSetUps", "two:tick", "two:lateTick"}));
+  t.world.removeSystem(&sys);
+}
+
 TEST_F(Frames, StageLoadTakesEffectAfterTheFrameAndAnUnknownStageKeepsTheCurrentOne) {
   t.loadStage("one", R"(<stage><object name="Old"/></stage>)");
   t.world.loadStage("nowhere");

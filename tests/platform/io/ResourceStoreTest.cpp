@@ -89,3 +89,48 @@ TEST(ResourceStore, RefusesAFileLargerThanItsKindMayBe) {
   EXPECT_EQ(big.problem(), (root.path / "stages/big.stage").string() + " is 5.0 MB, more than the 4.0 MB such a file may hold");
   EXPECT_EQ(store.load("stages/fits", ResourceKind::Stage).bytes, "<stage/>");
 }
+
+TEST(ResourceStore, AFileOnDiscIsTheResourcesItsPlaceAndExtensionMake) {
+  using engine::ResourceId;
+  const struct {
+    const char* file;
+    std::vector<ResourceId> resources;
+  } cases[] = {
+      {"data/en/main.xml", {{"data/en/main", ResourceKind::Text}, {"data/en/main.xml", std::nullopt}}},
+      {"stages/list.stage", {{"stages/list", ResourceKind::Stage}, {"stages/list.stage", std::nullopt}}},
+      {"Prefabs/Tile.template", {{"Prefabs/Tile", ResourceKind::Template}, {"Prefabs/Tile.template", std::nullopt}}},
+      {"Pictures/a.b.jpeg", {{"Pictures/a.b", ResourceKind::Picture}, {"Pictures/a.b.jpeg", std::nullopt}}},
+      {"Models/tower.bin", {{"Models/tower.bin", std::nullopt}}},
+      {"other/x.stage", {{"other/x.stage", std::nullopt}}},  // stages are found under stages/ only
+      {"Pictures/.hidden", {{"Pictures/.hidden", std::nullopt}}},
+      {"Pictures/photo.PNG", {{"Pictures/photo.PNG", std::nullopt}}},  // extensions are looked for in small letters
+  };
+  for (const auto& c : cases) EXPECT_EQ(ResourceStore::resourcesAt(c.file), c.resources) << c.file;
+}
+
+TEST(ResourceStore, NotesWhatIsAskedForFoundOrNotAndTellsListenersOfChanges) {
+  TempDir root;
+  root.write("data/en/main.xml", "main");
+  ResourceStore store;
+  store.addRoot(root.path);
+  engine::ResourceRequests requests;
+  store.recordRequests(&requests);
+  store.readText("data/en/main");
+  store.readText("data/de/main");
+  store.readFile("Models/tower.bin");
+  store.recordRequests(nullptr);
+  store.readText("data/rs/main");
+  EXPECT_TRUE(requests.contains({"data/en/main", ResourceKind::Text}));
+  EXPECT_TRUE(requests.contains({"data/de/main", ResourceKind::Text})) << "a miss counts: the file may come";
+  EXPECT_TRUE(requests.contains({"Models/tower.bin", std::nullopt}));
+  EXPECT_FALSE(requests.contains({"data/rs/main", ResourceKind::Text}));
+  EXPECT_FALSE(requests.contains({"data/en/main", ResourceKind::Picture}));
+
+  std::vector<std::string> heard;
+  {
+    const auto listening = store.listenForChanges([&](const engine::ResourceId& id) { heard.push_back(id.path); });
+    store.announceChange({"data/en/main", ResourceKind::Text});
+  }
+  store.announceChange({"data/en/list", ResourceKind::Text});
+  EXPECT_EQ(heard, std::vector<std::string>{"data/en/main"});
+}

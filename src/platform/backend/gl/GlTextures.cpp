@@ -29,7 +29,8 @@ GLuint createTexture(GlFunctions& gl, PixelSize size, bool singleChannel, const 
   return name;
 }
 
-AtlasTexture::AtlasTexture(GlFunctions& gl, PixelSize size) : gl_(gl), name_(createTexture(gl, size, true, nullptr)) {}
+AtlasTexture::AtlasTexture(GlFunctions& gl, PixelSize size)
+    : gl_(gl), size_(size), name_(createTexture(gl, size, true, nullptr)) {}
 
 AtlasTexture::~AtlasTexture() { gl_.DeleteTextures(1, &name_); }
 
@@ -38,6 +39,11 @@ void AtlasTexture::write(const PackedBox& box, const std::uint8_t* coverage) {
   gl_.BindTexture(GL_TEXTURE_2D, name_);
   gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
   gl_.TexSubImage2D(GL_TEXTURE_2D, 0, box.x, box.y, box.width, box.height, GL_RED, GL_UNSIGNED_BYTE, coverage);
+}
+
+void AtlasTexture::clear() {
+  const std::vector<std::uint8_t> none(static_cast<std::size_t>(size_.width) * static_cast<std::size_t>(size_.height), 0);
+  write({0, 0, size_.width, size_.height}, none.data());
 }
 
 TextureName GlPictureUploader::upload(const DecodedPicture& picture) {

@@ -20,10 +20,12 @@ class AtlasTexture : public AtlasSheet {
   ~AtlasTexture() override;
 
   void write(const PackedBox& box, const std::uint8_t* coverage) override;
+  void clear() override;
   GLuint name() const { return name_; }
 
  private:
   GlFunctions& gl_;
+  PixelSize size_;
   GLuint name_ = 0;
 };
 

@@ -78,6 +78,8 @@ class Renderer {
   const PlacedTextCache& placedTexts() const { return texts_; }
   PictureLoader& pictureLoader() { return *loader_; }
   PictureCache& pictures() { return pictures_; }
+  // Forgets every glyph placed: the next frame places its own anew, as the first frame does.
+  void forgetGlyphs() { atlas_.reset(); }
   GlyphAtlas& atlas() { return atlas_; }
   GlFunctions& gl() { return gl_; }
   GlFlavour flavour() const { return flavour_; }

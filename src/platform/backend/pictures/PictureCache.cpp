@@ -23,6 +23,16 @@ void PictureCache::clear() {
   residentBytes_ = 0;
 }
 
+void PictureCache::forget(std::string_view path) {
+  const auto it = entries_.find(path);
+  if (it == entries_.end()) return;
+  for (const Variant& v : it->second.variants) {
+    uploader_.release(v.texture.texture);
+    residentBytes_ -= v.bytes;
+  }
+  entries_.erase(it);
+}
+
 std::size_t PictureCache::textureCount() const {
   std::size_t n = 0;
   for (const auto& [path, entry] : entries_) n += entry.variants.size();
@@ -80,10 +90,11 @@ PictureLookup PictureCache::acquire(std::string_view path, PixelSize onScreen, s
     if (e.failed) return PictureLookup{PictureState::Failed, std::nullopt};
     const PixelSize need = e.source ? fitWithin(*e.source, onScreen) : PixelSize{1 << 30, 1 << 30};
     Variant* best = nullptr;  // the smallest that is large enough
-    for (Variant& v : e.variants)
-      if ((covers(v.texture.size, need) || v.texture.size == v.texture.source) &&
-          (best == nullptr || v.bytes < best->bytes))
-        best = &v;
+    for (Variant& v : e.variants) {
+      const bool fits = exactSizes_ ? v.texture.size == fitWithin(v.texture.source, limit)
+                                    : covers(v.texture.size, need) || v.texture.size == v.texture.source;
+      if (fits && (best == nullptr || v.bytes < best->bytes)) best = &v;
+    }
     if (best == nullptr) return std::nullopt;
     best->lastUsed = frame_;
     return PictureLookup{PictureState::Ready, best->texture};

@@ -72,6 +72,12 @@ class PictureCache : public PictureAvailability {
   void setBudget(std::size_t bytes) { budget_ = bytes; }
   // Frees every texture; pictures are decoded again when next drawn.
   void clear();
+  // Frees the textures of one picture, whose file changed: it is decoded again when next drawn.
+  void forget(std::string_view path);
+  // While on, a picture is drawn only from a copy of the very size a decode would give now, never
+  // from a larger one kept from an earlier screen: what a frame shows then does not depend on
+  // what was drawn before it (shots drawn in any order, by any number of processes).
+  void setExactSizes(bool on) { exactSizes_ = on; }
 
  private:
   struct Variant {
@@ -92,6 +98,7 @@ class PictureCache : public PictureAvailability {
   PictureLoader& loader_;
   TextureUploader& uploader_;
   std::size_t budget_;
+  bool exactSizes_ = false;
   std::size_t residentBytes_ = 0;
   std::uint64_t frame_ = 1;
   std::uint64_t outcomes_ = 0;

@@ -6,25 +6,11 @@
 #include <png.h>
 
 #include "platform/backend/pictures/FormatDecoders.h"
+#include "platform/backend/pictures/PngTrap.h"
 #include "platform/backend/pictures/RowShrinker.h"
 
 namespace engine::backend {
 namespace {
-
-// libpng reports a fatal error by calling the error function, which must not return: it jumps
-// back to the guarded step.
-struct PngTrap {
-  std::jmp_buf jump;
-  char message[128];
-};
-
-[[noreturn]] void onError(png_structp png, png_const_charp message) {
-  auto* trap = static_cast<PngTrap*>(png_get_error_ptr(png));
-  std::snprintf(trap->message, sizeof trap->message, "%s", message != nullptr ? message : "");
-  std::longjmp(trap->jump, 1);
-}
-
-void onWarning(png_structp, png_const_charp) {}  // damage the library can mend is not worth a line
 
 struct MemoryReader {
   const png_byte* data = nullptr;
@@ -54,7 +40,7 @@ struct Png {
   explicit Png(std::string_view bytes) {
     reader.data = reinterpret_cast<const png_byte*>(bytes.data());
     reader.size = bytes.size();
-    png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &trap, onError, onWarning);
+    png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &trap, onPngError, onPngWarning);
     if (png != nullptr) info = png_create_info_struct(png);
   }
   ~Png() { png_destroy_read_struct(&png, info != nullptr ? &info : nullptr, nullptr); }

@@ -24,6 +24,7 @@ Vector2 GlyphAtlas::opaqueTexel() const {
 void GlyphAtlas::reset() {
   glyphs_.clear();
   packer_.reset();
+  sheet_.clear();
   ++generation_;
   placeOpaqueCorner();
 }

@@ -13,6 +13,8 @@ class AtlasSheet {
   virtual ~AtlasSheet() = default;
   // Coverage rows top first, box.width bytes each; the sheet's row 0 is the first texture row.
   virtual void write(const PackedBox& box, const std::uint8_t* coverage) = 0;
+  // Sets the whole sheet to no coverage, so that no glyph of before borders a glyph placed anew.
+  virtual void clear() {}
 };
 
 struct AtlasGlyph {
@@ -32,7 +34,7 @@ class GlyphAtlas {
 
   // Null when the sheet is full: the caller resets the atlas and tries again.
   const AtlasGlyph* find(FontStyle style, std::uint32_t glyph, int pixelSize);
-  // Forgets every glyph (their boxes are reused); bumps the generation.
+  // Forgets every glyph (their boxes are reused) and clears the sheet; bumps the generation.
   void reset();
   std::uint64_t generation() const { return generation_; }
   std::size_t glyphCount() const { return glyphs_.size(); }
