@@ -8,6 +8,8 @@
 #include <string>
 
 #include "SampleGuide.h"
+#include "platform/backend/Backend.h"
+#include "platform/backend/gl/Renderer.h"
 
 namespace {
 
@@ -25,19 +27,35 @@ void writeLongList(const std::filesystem::path& root) {
   std::ofstream(root / "data/en/long.xml") << list;
 }
 
-void steadyFrame(benchmark::State& state, const char* action, const char* data) {
+// With waitForDrawing each frame's GL work is finished before the next, so all of it falls within
+// the frame that made it.
+void steadyFrame(benchmark::State& state, const char* action, const char* data, bool waitForDrawing) {
   benchguide::TempRoot extra;
   writeLongList(extra.path);
   benchguide::SampleGuide guide(extra);
   if (!guide.open(state, action, data)) return;
   for (int i = 0; i < 30; ++i) guide.app.frame();  // built, laid out, pictures decoded
-  for (auto _ : state) guide.app.frame();
+  engine::backend::Renderer& renderer = guide.drawing->backend().renderer();
+  renderer.gl().Finish();
+  for (auto _ : state) {
+    guide.app.frame();
+    if (waitForDrawing) renderer.gl().Finish();
+  }
+  state.counters["drawCalls"] = static_cast<double>(renderer.stats().drawCalls);
+  state.counters["quads"] = static_cast<double>(renderer.stats().quads);
 }
 
-void BM_MainScreenFrame(benchmark::State& s) { steadyFrame(s, "main", "main"); }
-void BM_ListOf200Frame(benchmark::State& s) { steadyFrame(s, "list", "long"); }
+void BM_MainScreenFrame(benchmark::State& s) { steadyFrame(s, "main", "main", false); }
+void BM_ListOf200Frame(benchmark::State& s) { steadyFrame(s, "list", "long", false); }
 BENCHMARK(BM_MainScreenFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListOf200Frame)->Unit(benchmark::kMillisecond);
+
+// The same frames drawn to the end, with the CPU time of every thread: the software rasteriser's
+// threads do most of the drawing.
+void BM_MainScreenFrameAllThreads(benchmark::State& s) { steadyFrame(s, "main", "main", true); }
+void BM_ListOf200FrameAllThreads(benchmark::State& s) { steadyFrame(s, "list", "long", true); }
+BENCHMARK(BM_MainScreenFrameAllThreads)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListOf200FrameAllThreads)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

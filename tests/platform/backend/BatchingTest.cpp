@@ -9,35 +9,48 @@ namespace {
 const Corners kUnit = cornersOf({{0, 0}, {1, 1}});
 const std::array<Vector2, 4> kUv{};
 
-TEST(QuadBatcher, QuadsShareADrawCallUntilTheyNeedANinthTextureOrAnotherClip) {
+TEST(QuadBatcher, ADrawCallEndsWhereTheTextureTheClipOrTheOpacityChanges) {
   QuadBatcher b;
-  // 200 elements over six textures, as a list of rows with icons, labels and backgrounds.
-  for (int i = 0; i < 200; ++i) b.add(kUnit, kUv, kWhite, static_cast<TextureHandle>(1 + i % 6), std::nullopt);
-  EXPECT_EQ(b.batches().size(), 1u);
-  EXPECT_EQ(b.batches()[0].textureCount, 6);
-  for (TextureHandle t = 10; t < 13; ++t) b.add(kUnit, kUv, kWhite, t, std::nullopt);  // textures 7, 8, 9
-  ASSERT_EQ(b.batches().size(), 2u);
-  EXPECT_EQ(b.batches()[0].quadCount, 202u);
-  EXPECT_EQ(b.batches()[1].firstQuad, 202u);
-  b.add(kUnit, kUv, kWhite, 12, PixelBox{0, 0, 5, 5});
-  b.add(kUnit, kUv, kWhite, 1, PixelBox{0, 0, 5, 5});
-  b.add(kUnit, kUv, kWhite, 12, std::nullopt);
-  ASSERT_EQ(b.batches().size(), 4u);
-  EXPECT_EQ(b.batches()[2].quadCount, 2u);
-  EXPECT_EQ(b.quadCount(), 206u);
+  const PixelBox box{0, 0, 5, 5};
+  const Color glass{1, 1, 1, 0.5f};
+  b.add(kUnit, kUv, kWhite, 7, std::nullopt);
+  b.add(kUnit, kUv, glass, 7, std::nullopt);  // a texture may be see-through anyway: blended alike
+  b.addSolid(kUnit, kWhite, std::nullopt);
+  b.addSolid(kUnit, kWhite, std::nullopt);
+  b.addSolid(kUnit, glass, std::nullopt);
+  b.add(kUnit, kUv, kWhite, 9, std::nullopt);
+  b.add(kUnit, kUv, kWhite, 7, box);
+  b.add(kUnit, kUv, kWhite, 7, box);
+  b.addSolid(kUnit, kWhite, box);
+  b.add(kUnit, kUv, kWhite, 7, std::nullopt);
+  const std::vector<std::pair<DrawState, std::size_t>> expected{{{7, std::nullopt, false}, 2},
+                                                                {{std::nullopt, std::nullopt, true}, 2},
+                                                                {{std::nullopt, std::nullopt, false}, 1},
+                                                                {{9, std::nullopt, false}, 1},
+                                                                {{7, box, false}, 2},
+                                                                {{std::nullopt, box, true}, 1},
+                                                                {{7, std::nullopt, false}, 1}};
+  ASSERT_EQ(b.batches().size(), expected.size());
+  std::size_t first = 0;
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(b.batches()[i].state == expected[i].first);
+    EXPECT_EQ(b.batches()[i].firstQuad, first);
+    EXPECT_EQ(b.batches()[i].quadCount, expected[i].second);
+    first += expected[i].second;
+  }
+  EXPECT_EQ(b.quadCount(), 10u);
 }
 
-TEST(QuadBatcher, VerticesCarryTheirTextureSlot) {
+TEST(QuadBatcher, VerticesCarryCornersCoordinatesAndPremultipliedColour) {
   QuadBatcher b;
-  b.add(kUnit, kUv, kWhite, 7, std::nullopt);
-  b.add(kUnit, kUv, kWhite, 9, std::nullopt);
-  b.add(kUnit, kUv, kWhite, 7, std::nullopt);
-  ASSERT_EQ(b.vertices().size(), 12u);
-  EXPECT_EQ(b.vertices()[0].slot, 0);
-  EXPECT_EQ(b.vertices()[4].slot, 1);
-  EXPECT_EQ(b.vertices()[8].slot, 0);
+  b.add(kUnit, {Vector2(0, 0), Vector2(0.5f, 0), Vector2(0.5f, 1), Vector2(0, 1)}, {1, 0, 0, 0.5f}, 7, std::nullopt);
+  ASSERT_EQ(b.vertices().size(), 4u);
   EXPECT_EQ(b.vertices()[2].x, 1);
   EXPECT_EQ(b.vertices()[2].y, 1);
+  EXPECT_EQ(b.vertices()[2].u, 0.5f);
+  EXPECT_EQ(b.vertices()[2].v, 1);
+  EXPECT_EQ(b.vertices()[2].rgba, 0x80000080u);
 }
 
 struct PackCase {

@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include "TestPictures.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/draw/TextBlock.h"
 #include "platform/io/ResourceStore.h"
@@ -73,7 +74,7 @@ TEST_F(HeadlessRender, QuadsLandWhereTheirCornersSayWithOriginLowerLeft) {
   EXPECT_NEAR(at(rgb, 35, 25)[1], 128, 1);
   EXPECT_NEAR(at(rgb, 45, 25)[1], 128, 1);
   EXPECT_EQ(at(rgb, 45, 25)[0], 0);
-  EXPECT_EQ(graphics_->renderer().stats().drawCalls, 1u);
+  EXPECT_EQ(graphics_->renderer().stats().drawCalls, 2u) << "the opaque quads, then the see-through one";
 }
 
 TEST_F(HeadlessRender, ClipKeepsAQuadInsideIt) {
@@ -156,6 +157,39 @@ TEST_F(HeadlessRender, StreamTexturesShowTheirLatestFrameUpright) {
   EXPECT_EQ(at(rgb, 60, 75), (std::array<int, 3>{0, 0, 0}));
 }
 
+// Colour quads and textured ones take different programs and a draw call each run; what is drawn
+// later still lands on top, a colour quad after a textured one is not tinted by it, and what
+// follows an opaque colour quad is blended again.
+TEST_F(HeadlessRender, SolidAndTexturedQuadsInterleavedDrawInListOrder) {
+  Renderer& r = graphics_->renderer();
+  const StreamTextureId blue = r.createStreamTexture(), white = r.createStreamTexture();
+  const std::uint8_t bluePixel[] = {0, 0, 255, 255}, whitePixel[] = {255, 255, 255, 255};
+  r.updateStreamTexture(blue, {1, 1}, bluePixel);
+  r.updateStreamTexture(white, {1, 1}, whitePixel);
+  auto textured = [](Rect box, StreamTextureId id, Color tint) {
+    QuadCommand q = solid(box, tint);
+    q.texture = StreamSource{id, nullptr, 0};
+    return q;
+  };
+  DrawList list;
+  list.add(solid({{0, 0}, {120, 80}}, {1, 0, 0, 1}));
+  list.add(textured({{20, 0}, {100, 80}}, blue, kWhite));
+  list.add(solid({{40, 0}, {80, 80}}, {0, 1, 0, 1}));
+  list.add(textured({{50, 0}, {70, 80}}, white, {1, 1, 0, 0.5f}));  // blended again after the opaque green
+  list.add(textured({{55, 0}, {65, 80}}, blue, kWhite));
+  const auto rgb = frame(list);
+  EXPECT_EQ(at(rgb, 10, 40), (std::array<int, 3>{255, 0, 0}));
+  EXPECT_EQ(at(rgb, 30, 40), (std::array<int, 3>{0, 0, 255}));
+  EXPECT_EQ(at(rgb, 45, 40), (std::array<int, 3>{0, 255, 0}));
+  EXPECT_NEAR(at(rgb, 52, 40)[0], 128, 1);
+  EXPECT_EQ(at(rgb, 52, 40)[1], 255);
+  EXPECT_EQ(at(rgb, 52, 40)[2], 0);
+  EXPECT_EQ(at(rgb, 60, 40), (std::array<int, 3>{0, 0, 255}));
+  EXPECT_EQ(r.stats().drawCalls, 5u);
+  r.releaseStreamTexture(blue);
+  r.releaseStreamTexture(white);
+}
+
 TEST_F(HeadlessRender, AStreamWhoseFramesComeWithTheListShowsEachNewOneAndGoesWhenNotDrawn) {
   const StreamTextureId video = engine::newStreamTextureId();
   auto picture = std::make_shared<StreamFrame>();
@@ -204,8 +238,8 @@ TEST_F(HeadlessRender, ScreenshotsOfTheSameFrameAreTheSameBytes) {
   DrawList list;
   list.add(solid({{10, 10}, {70, 50}}, {0.2f, 0.6f, 0.9f, 1}));
   list.add(line(*graphics_, "Grüße", {18, {1, 1, 0, 1}, false, true}, {{10, 40}, {110, 70}}));
-  const auto dir = std::filesystem::temp_directory_path() / "guide-headless-test";
-  std::filesystem::create_directories(dir);
+  const fixtures::TempFolder folder;  // of this process alone: other runs of the suite may be shooting too
+  const std::filesystem::path& dir = folder.path();
   auto shoot = [&](const char* name) {
     graphics_->renderer().render(list, size_);
     std::string error;
@@ -217,7 +251,6 @@ TEST_F(HeadlessRender, ScreenshotsOfTheSameFrameAreTheSameBytes) {
   EXPECT_GT(first.size(), 100u);
   EXPECT_EQ(first.substr(1, 3), "PNG");
   EXPECT_EQ(first, second);
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -38,34 +38,21 @@ void QuadBatcher::clear() {
   batches_.clear();
 }
 
-int QuadBatcher::slotFor(TextureHandle texture, const std::optional<PixelBox>& clip) {
-  if (!batches_.empty()) {
-    QuadBatch& b = batches_.back();
-    if (b.clip == clip) {
-      for (int i = 0; i < b.textureCount; ++i)
-        if (b.textures[static_cast<std::size_t>(i)] == texture) return i;
-      if (b.textureCount < QuadBatch::kSlots) {
-        b.textures[static_cast<std::size_t>(b.textureCount)] = texture;
-        return b.textureCount++;
-      }
-    }
-  }
-  QuadBatch fresh;
-  fresh.textures[0] = texture;
-  fresh.textureCount = 1;
-  fresh.clip = clip;
-  fresh.firstQuad = quadCount();
-  batches_.push_back(fresh);
-  return 0;
+void QuadBatcher::append(const Corners& corners, const std::array<Vector2, 4>& uvs, std::uint32_t rgba,
+                         DrawState state) {
+  if (batches_.empty() || batches_.back().state != state) batches_.push_back({std::move(state), quadCount(), 0});
+  for (std::size_t i = 0; i < 4; ++i) vertices_.push_back({corners[i].x, corners[i].y, uvs[i].x, uvs[i].y, rgba});
+  ++batches_.back().quadCount;
 }
 
-void QuadBatcher::add(const Corners& corners, const std::array<Vector2, 4>& uvs, Color color,
-                      TextureHandle texture, const std::optional<PixelBox>& clip) {
-  const float slot = static_cast<float>(slotFor(texture, clip));
+void QuadBatcher::add(const Corners& corners, const std::array<Vector2, 4>& uvs, Color color, TextureHandle texture,
+                      const std::optional<PixelBox>& clip) {
+  append(corners, uvs, packPremultiplied(color), {texture, clip, false});
+}
+
+void QuadBatcher::addSolid(const Corners& corners, Color color, const std::optional<PixelBox>& clip) {
   const std::uint32_t rgba = packPremultiplied(color);
-  for (std::size_t i = 0; i < 4; ++i)
-    vertices_.push_back({corners[i].x, corners[i].y, uvs[i].x, uvs[i].y, rgba, slot});
-  ++batches_.back().quadCount;
+  append(corners, {}, rgba, {std::nullopt, clip, (rgba >> 24) == 255});
 }
 
 }  // namespace engine::backend

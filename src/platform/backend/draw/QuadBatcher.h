@@ -20,21 +20,25 @@ struct PixelBox {
 PixelBox pixelBoxOf(const Rect& r);
 
 struct QuadVertex {
-  float x, y;      // framebuffer pixels
-  float u, v;      // texture coordinates, v = 0 at the first uploaded row
+  float x, y;          // framebuffer pixels
+  float u, v;          // texture coordinates, v = 0 at the first uploaded row
   std::uint32_t rgba;  // premultiplied, bytes r, g, b, a in memory order
-  float slot;      // which of the batch's textures
 };
-static_assert(sizeof(QuadVertex) == 24);
+static_assert(sizeof(QuadVertex) == 20);
 
-// Consecutive quads that share a clip go into one draw call while they need at most kSlots
-// different textures, so interleaved labels, icons and panels rarely break a batch. Order is kept:
-// nothing is sorted.
-struct QuadBatch {
-  static constexpr int kSlots = 8;
-  std::array<TextureHandle, kSlots> textures{};
-  int textureCount = 0;
+// What a draw call sets up before it draws.
+struct DrawState {
+  std::optional<TextureHandle> texture;  // none: each quad is its colour alone
   std::optional<PixelBox> clip;
+  bool opaque = false;  // colour quads that hide what is under them, drawn without blending
+  friend bool operator==(const DrawState&, const DrawState&) = default;
+};
+
+// Consecutive quads with the same draw state go into one draw call; a new texture, clip or
+// opacity starts the next, so each draw samples one texture at most. Order is kept: nothing is
+// sorted.
+struct QuadBatch {
+  DrawState state;
   std::size_t firstQuad = 0;
   std::size_t quadCount = 0;
 };
@@ -45,13 +49,15 @@ class QuadBatcher {
   // Corners and texture coordinates pair up in the order of Corners; the colour is straight alpha.
   void add(const Corners& corners, const std::array<Vector2, 4>& uvs, Color color, TextureHandle texture,
            const std::optional<PixelBox>& clip);
+  // A quad of one colour, drawn without a texture.
+  void addSolid(const Corners& corners, Color color, const std::optional<PixelBox>& clip);
 
   const std::vector<QuadVertex>& vertices() const { return vertices_; }
   const std::vector<QuadBatch>& batches() const { return batches_; }
   std::size_t quadCount() const { return vertices_.size() / 4; }
 
  private:
-  int slotFor(TextureHandle texture, const std::optional<PixelBox>& clip);
+  void append(const Corners& corners, const std::array<Vector2, 4>& uvs, std::uint32_t rgba, DrawState state);
 
   std::vector<QuadVertex> vertices_;
   std::vector<QuadBatch> batches_;

@@ -17,7 +17,7 @@ namespace engine::backend {
   X(GetShaderInfoLog, GETSHADERINFOLOG) X(DeleteShader, DELETESHADER) X(CreateProgram, CREATEPROGRAM) \
   X(AttachShader, ATTACHSHADER) X(LinkProgram, LINKPROGRAM) X(GetProgramiv, GETPROGRAMIV)            \
   X(GetProgramInfoLog, GETPROGRAMINFOLOG) X(DeleteProgram, DELETEPROGRAM) X(UseProgram, USEPROGRAM)  \
-  X(GetUniformLocation, GETUNIFORMLOCATION) X(Uniform1iv, UNIFORM1IV) X(Uniform2f, UNIFORM2F)        \
+  X(GetUniformLocation, GETUNIFORMLOCATION) X(Uniform2f, UNIFORM2F)                                  \
   X(BindAttribLocation, BINDATTRIBLOCATION) X(GenBuffers, GENBUFFERS) X(DeleteBuffers, DELETEBUFFERS) \
   X(BindBuffer, BINDBUFFER) X(BufferData, BUFFERDATA) X(BufferSubData, BUFFERSUBDATA)                \
   X(GenVertexArrays, GENVERTEXARRAYS) X(DeleteVertexArrays, DELETEVERTEXARRAYS)                      \

@@ -4,13 +4,17 @@
 
 namespace engine::backend {
 
-// The one shader of the interface: premultiplied colour times one of eight textures, chosen per
-// vertex so quads with different textures share a draw call.
+enum class QuadShading {
+  Textured,  // premultiplied colour times the texture on unit 0
+  Solid,     // the colour alone, nothing sampled
+};
+
+// A shader of the interface's quads. A draw call uses one of the two, so a fragment samples one
+// texture at most: software rasterisers run every branch of a shader, so choosing among several
+// textures in the shader would sample them all.
 class QuadProgram {
  public:
-  static constexpr int kTextureSlots = 8;
-
-  QuadProgram(GlFunctions& gl, GlFlavour flavour);  // throws BackendError with the compile log
+  QuadProgram(GlFunctions& gl, GlFlavour flavour, QuadShading shading);  // throws BackendError with the compile log
   QuadProgram(const QuadProgram&) = delete;
   QuadProgram& operator=(const QuadProgram&) = delete;
   ~QuadProgram();

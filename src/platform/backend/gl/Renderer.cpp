@@ -44,7 +44,8 @@ Renderer::Renderer(GlFunctions& gl, GlFlavour flavour, std::unique_ptr<FontLibra
       loader_(std::move(pictures)),
       uploader_(gl),
       pictures_(*loader_, uploader_, options_.pictureBudget),
-      program_(gl, flavour),
+      texturedProgram_(gl, flavour, QuadShading::Textured),
+      solidProgram_(gl, flavour, QuadShading::Solid),
       framebuffer_(gl) {
   gl_.GenVertexArrays(1, &vertexArray_);
   gl_.GenBuffers(1, &vertexBuffer_);
@@ -60,8 +61,6 @@ Renderer::Renderer(GlFunctions& gl, GlFlavour flavour, std::unique_ptr<FontLibra
   gl_.EnableVertexAttribArray(2);
   gl_.VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<const void*>(offsetof(QuadVertex, rgba)));
-  gl_.EnableVertexAttribArray(3);
-  gl_.VertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(QuadVertex, slot)));
   gl_.BindVertexArray(0);
 }
 
@@ -153,11 +152,8 @@ void Renderer::addQuad(const QuadCommand& q, Rect frame) {
   }
   bool clippedAway = false;
   const std::optional<PixelBox> clip = clipFor(q.clip, frame, clippedAway);
-  const Vector2 white = atlas_.opaqueTexel();
-  const std::array<Vector2, 4> solid{white, white, white, white};
-
   if (std::holds_alternative<std::monostate>(q.texture)) {
-    batcher_.add(q.corners, solid, q.color, atlasTexture_.name(), clip);
+    batcher_.addSolid(q.corners, q.color, clip);
     return;
   }
   if (const auto* stream = std::get_if<StreamSource>(&q.texture)) {
@@ -276,28 +272,39 @@ void Renderer::drawBatches(PixelSize frameSize) {
   }
   gl_.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
 
-  program_.use(static_cast<float>(frameSize.width), static_cast<float>(frameSize.height));
   gl_.Disable(GL_DEPTH_TEST);
   gl_.Disable(GL_CULL_FACE);
   gl_.DepthMask(GL_FALSE);
-  gl_.Enable(GL_BLEND);
   gl_.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  gl_.ActiveTexture(GL_TEXTURE0);
+  const float width = static_cast<float>(frameSize.width), height = static_cast<float>(frameSize.height);
+  // Each part of the state is set only where a batch differs from the one before it in that part.
+  const DrawState* previous = nullptr;
   for (const QuadBatch& b : batcher_.batches()) {
-    for (int i = 0; i < b.textureCount; ++i) {
-      gl_.ActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + i));
-      gl_.BindTexture(GL_TEXTURE_2D, b.textures[static_cast<std::size_t>(i)]);
+    const DrawState& s = b.state;
+    const bool textured = s.texture.has_value();
+    if (previous == nullptr || previous->texture.has_value() != textured)
+      (textured ? texturedProgram_ : solidProgram_).use(width, height);
+    if (textured && (previous == nullptr || previous->texture != s.texture)) gl_.BindTexture(GL_TEXTURE_2D, *s.texture);
+    // Opaque colour quads give the same pixels either way; without blending the rasteriser need not
+    // read what is under them.
+    if (previous == nullptr || previous->opaque != s.opaque) {
+      if (s.opaque) gl_.Disable(GL_BLEND);
+      else gl_.Enable(GL_BLEND);
     }
-    if (b.clip) {
-      gl_.Enable(GL_SCISSOR_TEST);
-      gl_.Scissor(b.clip->x, b.clip->y, b.clip->width, b.clip->height);
-    } else {
-      gl_.Disable(GL_SCISSOR_TEST);
+    if (previous == nullptr || previous->clip != s.clip) {
+      if (s.clip) {
+        gl_.Enable(GL_SCISSOR_TEST);
+        gl_.Scissor(s.clip->x, s.clip->y, s.clip->width, s.clip->height);
+      } else {
+        gl_.Disable(GL_SCISSOR_TEST);
+      }
     }
     gl_.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.quadCount * 6), GL_UNSIGNED_INT,
                      reinterpret_cast<const void*>(b.firstQuad * 6 * sizeof(std::uint32_t)));
     ++stats_.drawCalls;
+    previous = &s;
   }
-  gl_.ActiveTexture(GL_TEXTURE0);
   gl_.Disable(GL_SCISSOR_TEST);
   gl_.BindVertexArray(0);
 }

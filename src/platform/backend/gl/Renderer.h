@@ -111,7 +111,8 @@ class Renderer {
   std::unique_ptr<PictureLoader> loader_;
   GlPictureUploader uploader_;
   PictureCache pictures_;
-  QuadProgram program_;
+  QuadProgram texturedProgram_;
+  QuadProgram solidProgram_;
   Framebuffer framebuffer_;
   QuadBatcher batcher_;
   GLuint vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
