@@ -44,14 +44,14 @@ constexpr std::uint32_t kLongestUsefulSide = 4096;
 // A text longer than this makes a page slow to open and to scroll on a phone.
 constexpr std::size_t kLongestText = 100'000;
 
-bool hasComponent(const engine::ObjectSpec& object, std::string_view type) {
+bool hasComponent(const engine::ObjectPlan& object, std::string_view type) {
   return std::any_of(object.components.begin(), object.components.end(),
-                     [&](const engine::ComponentSpec& c) { return c.type == type; });
+                     [&](const engine::ComponentPlan& c) { return c.type == type; });
 }
 
 // Every pinch component of a stage, wherever it is.
-void forEachComponent(const engine::ObjectSpec& object, std::string_view type,
-                      const std::function<void(const engine::ComponentSpec&)>& visit) {
+void forEachComponent(const engine::ObjectPlan& object, std::string_view type,
+                      const std::function<void(const engine::ComponentPlan&)>& visit) {
   for (const auto& component : object.components)
     if (component.type == type) visit(component);
   for (const auto& child : object.children) forEachComponent(*child, type, visit);
@@ -197,7 +197,7 @@ void GuideWalk::reportRefusal(const engine::ResourceLookup& lookup) {
   context_.refuse(*lookup.refused, lookup.why);
 }
 
-const engine::StageSpec* GuideWalk::dataFile(const std::string& path, engine::ResourceKind kind) {
+const engine::StagePlan* GuideWalk::dataFile(const std::string& path, engine::ResourceKind kind) {
   const auto lookup = context_.store().find(path, kind);
   if (lookup.refused) {
     reportRefusal(lookup);
@@ -221,19 +221,19 @@ const StageFacts* GuideWalk::stage(const std::string& name) {
   auto it = stages_.find(name);
   if (it == stages_.end()) {
     std::optional<StageFacts> facts;
-    if (const engine::StageSpec* spec = dataFile("stages/" + name, engine::ResourceKind::Stage)) {
-      facts = stageFacts(name, *spec);
-      checkStageZoomLimits(*spec);
+    if (const engine::StagePlan* plan = dataFile("stages/" + name, engine::ResourceKind::Stage)) {
+      facts = stageFacts(name, *plan);
+      checkStageZoomLimits(*plan);
     }
     it = stages_.emplace(name, std::move(facts)).first;
   }
   return it->second ? &*it->second : nullptr;
 }
 
-void GuideWalk::checkStageZoomLimits(const engine::StageSpec& spec) {
-  const std::string file = context_.displayPath(spec.file);
-  for (const auto& root : spec.roots) {
-    forEachComponent(*root, "PinchZoom", [&](const engine::ComponentSpec& pinch) {
+void GuideWalk::checkStageZoomLimits(const engine::StagePlan& plan) {
+  const std::string file = context_.displayPath(plan.file);
+  for (const auto& root : plan.roots) {
+    forEachComponent(*root, "PinchZoom", [&](const engine::ComponentPlan& pinch) {
       for (const auto& [field, text] : pinch.fields) {
         if (field != "maxZoom" && field != "minZoom") continue;
         const auto number = engine::parseFloat(text);
@@ -471,8 +471,8 @@ void GuideWalk::checkPictures() {
 void GuideWalk::checkTemplates() {
   for (const screens::TemplateUse& use : screens::templatesInstantiated()) {
     const std::string path(use.path);
-    const engine::StageSpec* spec = dataFile(path, engine::ResourceKind::Template);
-    if (spec == nullptr) {
+    const engine::StagePlan* plan = dataFile(path, engine::ResourceKind::Template);
+    if (plan == nullptr) {
       if (!context_.store().find(path, engine::ResourceKind::Template).refused &&
           !context_.store().exists(path, engine::ResourceKind::Template)) {
         context_.report().error(path + ".template", 0, 0,
@@ -480,12 +480,12 @@ void GuideWalk::checkTemplates() {
       }
       continue;
     }
-    const engine::ObjectSpec& root = *spec->roots.front();  // a template holds exactly one object
+    const engine::ObjectPlan& root = *plan->roots.front();  // a template holds exactly one object
     const auto has = [&](int child, std::string_view component) {
       return hasComponent(child < 0 ? root : *root.children[static_cast<std::size_t>(child)], component);
     };
     if (const auto problem = screens::templateShapeProblem(use, root.children.size(), has)) {
-      context_.report().error(context_.displayPath(spec->file), root.line, 0,
+      context_.report().error(context_.displayPath(plan->file), root.line, 0,
                               "the template " + inQuotes(path) + " " + *problem);
     }
   }

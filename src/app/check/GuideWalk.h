@@ -78,10 +78,10 @@ class GuideWalk {
   void enqueue(const std::string& kind, const Found& found);
   bool checkResource(const std::string& path, engine::ResourceKind kind, std::string_view noun, const Place& place);
   const StageFacts* stage(const std::string& name);
-  void checkStageZoomLimits(const engine::StageSpec& spec);
+  void checkStageZoomLimits(const engine::StagePlan& plan);
   // The stage or template file at a resource path as the app reads it, or none after reporting
   // why it cannot be read.
-  const engine::StageSpec* dataFile(const std::string& path, engine::ResourceKind kind);
+  const engine::StagePlan* dataFile(const std::string& path, engine::ResourceKind kind);
   // A file the store refuses, reported at its own path.
   void reportRefusal(const engine::ResourceLookup& lookup);
   // None, after reporting why, for a document the reader would not read whole.

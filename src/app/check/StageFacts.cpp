@@ -9,9 +9,9 @@ namespace guide::check {
 namespace {
 
 // The first active object of that name, in the engine's find order (depth first, roots in order).
-const engine::ObjectSpec* findActive(const engine::StageSpec& stage, const std::string& name) {
-  std::function<const engine::ObjectSpec*(const engine::ObjectSpec&)> visit =
-      [&](const engine::ObjectSpec& object) -> const engine::ObjectSpec* {
+const engine::ObjectPlan* findActive(const engine::StagePlan& stage, const std::string& name) {
+  std::function<const engine::ObjectPlan*(const engine::ObjectPlan&)> visit =
+      [&](const engine::ObjectPlan& object) -> const engine::ObjectPlan* {
     if (!object.active) return nullptr;  // nothing below an inactive object is found either
     if (object.name == name) return &object;
     for (const auto& child : object.children) {
@@ -26,8 +26,8 @@ const engine::ObjectSpec* findActive(const engine::StageSpec& stage, const std::
 }
 
 // Whether any object of the stage, active or not, carries a component of the type.
-bool carries(const engine::StageSpec& stage, std::string_view type) {
-  std::function<bool(const engine::ObjectSpec&)> visit = [&](const engine::ObjectSpec& object) {
+bool carries(const engine::StagePlan& stage, std::string_view type) {
+  std::function<bool(const engine::ObjectPlan&)> visit = [&](const engine::ObjectPlan& object) {
     for (const auto& component : object.components) {
       if (component.type == type) return true;
     }
@@ -42,7 +42,7 @@ bool carries(const engine::StageSpec& stage, std::string_view type) {
   return false;
 }
 
-std::string iconPicture(const engine::ObjectSpec& slot) {
+std::string iconPicture(const engine::ObjectPlan& slot) {
   if (slot.children.empty()) return {};
   for (const auto& component : slot.children.front()->components) {
     if (component.type != "Image") continue;
@@ -55,7 +55,7 @@ std::string iconPicture(const engine::ObjectSpec& slot) {
 
 }  // namespace
 
-StageFacts stageFacts(const std::string& name, const engine::StageSpec& stage) {
+StageFacts stageFacts(const std::string& name, const engine::StagePlan& stage) {
   StageFacts facts;
   facts.name = name;
   if (const auto* header = findActive(stage, "header")) {

@@ -21,6 +21,6 @@ struct StageFacts {
   bool loader = false;
 };
 
-StageFacts stageFacts(const std::string& name, const engine::StageSpec& stage);
+StageFacts stageFacts(const std::string& name, const engine::StagePlan& stage);
 
 }  // namespace guide::check

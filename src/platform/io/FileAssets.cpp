@@ -18,12 +18,12 @@ bool FileAssets::hasStage(std::string_view name) const {
   return store_.exists(stagePath(name), ResourceKind::Stage);
 }
 
-const StageSpec& FileAssets::load(std::string_view path, ResourceKind kind) {
+const StagePlan& FileAssets::load(std::string_view path, ResourceKind kind) {
   const ResourceId id{std::string(path), kind};
   const std::string key = keyOf(id);
   if (auto it = cache_.find(key); it != cache_.end()) {
     reached(id, it->second.parts);
-    return *it->second.spec;
+    return *it->second.plan;
   }
   if (std::any_of(loading_.begin(), loading_.end(), [&](const Loading& l) { return l.key == key; }))
     throw Failure("template '" + std::string(path) + "' uses itself");
@@ -34,10 +34,10 @@ const StageSpec& FileAssets::load(std::string_view path, ResourceKind kind) {
     throw Failure("no " + std::string(kindName(kind)) + " '" + std::string(path) + "'");
   }
   loading_.push_back({key, {}});
-  std::unique_ptr<StageSpec> parsed;
+  std::unique_ptr<StagePlan> parsed;
   try {
     parsed = parseStageFile(*read.bytes, read.file->string(), kind == ResourceKind::Template,
-                            [this](std::string_view p) -> const StageSpec& { return templateAt(p); });
+                            [this](std::string_view p) -> const StagePlan& { return templateAt(p); });
   } catch (...) {
     loading_.pop_back();
     throw;
@@ -45,7 +45,7 @@ const StageSpec& FileAssets::load(std::string_view path, ResourceKind kind) {
   std::vector<ResourceId> parts = std::move(loading_.back().parts);
   loading_.pop_back();
   reached(id, parts);
-  return *cache_.emplace(key, Parsed{std::move(parsed), std::move(parts)}).first->second.spec;
+  return *cache_.emplace(key, Parsed{std::move(parsed), std::move(parts)}).first->second.plan;
 }
 
 void FileAssets::reached(const ResourceId& id, const std::vector<ResourceId>& parts) {
@@ -66,9 +66,9 @@ void FileAssets::forget(const ResourceId& changed) {
   });
 }
 
-const StageSpec& FileAssets::stage(std::string_view name) { return load(stagePath(name), ResourceKind::Stage); }
+const StagePlan& FileAssets::stage(std::string_view name) { return load(stagePath(name), ResourceKind::Stage); }
 
-const StageSpec& FileAssets::templateAt(std::string_view path) { return load(path, ResourceKind::Template); }
+const StagePlan& FileAssets::templateAt(std::string_view path) { return load(path, ResourceKind::Template); }
 
 void FileAssets::buildStage(World& world, std::string_view name) { buildObjects(world, stage(name), nullptr); }
 

@@ -21,8 +21,8 @@ class FileAssets : public AssetSource {
   void buildStage(World& world, std::string_view name) override;
   DisplayObject& instantiate(World& world, std::string_view path) override;
 
-  const StageSpec& stage(std::string_view name);
-  const StageSpec& templateAt(std::string_view path);
+  const StagePlan& stage(std::string_view name);
+  const StagePlan& templateAt(std::string_view path);
 
   // The stage or template changed on disc: it is parsed again when next asked for, and so is
   // every one that used it. Others are no concern of this.
@@ -30,14 +30,14 @@ class FileAssets : public AssetSource {
 
  private:
   struct Parsed {
-    std::unique_ptr<StageSpec> spec;
+    std::unique_ptr<StagePlan> plan;
     std::vector<ResourceId> parts;  // the templates it used, those they used too
   };
   struct Loading {
     std::string key;
     std::vector<ResourceId> parts;
   };
-  const StageSpec& load(std::string_view path, ResourceKind kind);
+  const StagePlan& load(std::string_view path, ResourceKind kind);
   // Notes the file and its parts as used, also as parts of the files being parsed around it.
   void reached(const ResourceId& id, const std::vector<ResourceId>& parts);
 

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-// Resolves an object path (see BindingSpec) over any tree whose nodes offer, by argument-dependent
+// Resolves an object path (see BindingPlan) over any tree whose nodes offer, by argument-dependent
 // lookup, pathName(node) and pathChildren(node) (a vector of owning pointers).
 template <class Node>
 Node* firstNamed(Node& node, std::string_view name) {

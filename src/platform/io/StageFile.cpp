@@ -12,9 +12,9 @@
 
 namespace engine {
 
-inline const std::string& pathName(const ObjectSpec& s) { return s.name; }
-inline const std::vector<std::unique_ptr<ObjectSpec>>& pathChildren(const ObjectSpec& s) { return s.children; }
-inline std::vector<std::unique_ptr<ObjectSpec>>& pathChildren(ObjectSpec& s) { return s.children; }
+inline const std::string& pathName(const ObjectPlan& s) { return s.name; }
+inline const std::vector<std::unique_ptr<ObjectPlan>>& pathChildren(const ObjectPlan& s) { return s.children; }
+inline std::vector<std::unique_ptr<ObjectPlan>>& pathChildren(ObjectPlan& s) { return s.children; }
 inline const std::string& pathName(const DisplayObject& o) { return o.name(); }
 inline const std::vector<std::unique_ptr<DisplayObject>>& pathChildren(const DisplayObject& o) { return o.children(); }
 
@@ -24,8 +24,8 @@ inline const std::vector<std::unique_ptr<DisplayObject>>& pathChildren(const Dis
 
 namespace engine {
 
-std::unique_ptr<ObjectSpec> ObjectSpec::clone() const {
-  auto c = std::make_unique<ObjectSpec>();
+std::unique_ptr<ObjectPlan> ObjectPlan::clone() const {
+  auto c = std::make_unique<ObjectPlan>();
   c->name = name;
   c->tag = tag;
   c->active = active;
@@ -90,7 +90,7 @@ class Parser {
 
   // Object attributes; rectangle fields are applied in a fixed order so offsets see the anchors.
   // own: the attribute that belongs to the element itself ("template" of use, "to" of set).
-  void applyObjectAttributes(ObjectSpec& o, const xml::Element& e, std::string_view own) const {
+  void applyObjectAttributes(ObjectPlan& o, const xml::Element& e, std::string_view own) const {
     static const std::vector<std::string_view> order{"anchors", "anchorMin", "anchorMax", "pivot", "size",
                                                      "position", "offsetMin", "offsetMax"};
     for (const auto& [key, value] : e.attributes) {
@@ -136,9 +136,9 @@ class Parser {
     if (any && !o.rect) o.rect = true;
   }
 
-  std::unique_ptr<ObjectSpec> object(const xml::Element& e) const {
+  std::unique_ptr<ObjectPlan> object(const xml::Element& e) const {
     if (document_.hasText(e)) fail(e, "text is not allowed inside an object");
-    auto o = std::make_unique<ObjectSpec>();
+    auto o = std::make_unique<ObjectPlan>();
     o->name = "Object";
     o->line = e.line;
     applyObjectAttributes(*o, e, "");
@@ -150,10 +150,10 @@ class Parser {
     return o;
   }
 
-  std::unique_ptr<ObjectSpec> use(const xml::Element& e) const {
+  std::unique_ptr<ObjectPlan> use(const xml::Element& e) const {
     const std::string* path = e.attribute("template");
     if (path == nullptr) fail(e, "use needs a template");
-    const StageSpec* t = nullptr;
+    const StagePlan* t = nullptr;
     try {
       t = &templates_(*path);
     } catch (const DataFileError&) {
@@ -171,7 +171,7 @@ class Parser {
       if (add.name != "add" && add.name != "set") fail(add, "use holds only add and set elements, not " + add.name);
       const std::string* to = add.attribute("to");
       if (to == nullptr) fail(add, add.name + " needs to=");
-      ObjectSpec* under = resolveObjectPath(std::vector<ObjectSpec*>{o.get()}, o.get(), *to);
+      ObjectPlan* under = resolveObjectPath(std::vector<ObjectPlan*>{o.get()}, o.get(), *to);
       if (under == nullptr) fail(add, "template '" + *path + "' has no object '" + *to + "'");
       if (add.name == "set") {
         if (!add.children.empty() || document_.hasText(add)) fail(add, "set holds nothing");
@@ -188,11 +188,11 @@ class Parser {
     return o;
   }
 
-  ComponentSpec component(const xml::Element& e) const {
+  ComponentPlan component(const xml::Element& e) const {
     const ComponentType* type = ComponentRegistry::instance().find(e.name);
     if (type == nullptr) fail(e, "unknown component '" + e.name + "'");
     if (document_.hasText(e)) fail(e, "text is not allowed inside a component");
-    ComponentSpec c;
+    ComponentPlan c;
     c.type = e.name;
     c.line = e.line;
     c.column = e.column;
@@ -238,9 +238,9 @@ class Parser {
     return c;
   }
 
-  BindingSpec binding(const xml::Element& e, const ComponentType& source) const {
+  BindingPlan binding(const xml::Element& e, const ComponentType& source) const {
     if (e.name != "on") fail(e, "unknown element '" + e.name + "' inside " + source.name);
-    BindingSpec b;
+    BindingPlan b;
     b.line = e.line;
     b.column = e.column;
     std::optional<std::string> arg;
@@ -281,16 +281,16 @@ class Parser {
 
   // Every path of the file must name an object of it, and a binding's target must carry the
   // component it calls.
-  using Scope = std::vector<const ObjectSpec*>;
+  using Scope = std::vector<const ObjectPlan*>;
   // scope: where the node's paths resolve; outer: the using file's, for objects it added.
-  void checkPaths(const ObjectSpec& node, const Scope& scope, const Scope& outer) const {
+  void checkPaths(const ObjectPlan& node, const Scope& scope, const Scope& outer) const {
     for (const auto& c : node.components) {
       const ComponentType& type = *ComponentRegistry::instance().find(c.type);
       for (const auto& [field, path] : c.references) checkReference(c, type.fields.at(field), field, scope, node, path);
       for (const auto& [field, paths] : c.referenceLists)
         for (const auto& path : paths) checkReference(c, type.fields.at(field), field, scope, node, path);
       for (const auto& b : c.bindings) {
-        const ObjectSpec* t = resolveObjectPath(scope, &node, b.target);
+        const ObjectPlan* t = resolveObjectPath(scope, &node, b.target);
         if (t == nullptr) throw DataFileError(file_, b.line, b.column, "target '" + b.target + "' names no object");
         if (!carries(*t, b.targetType))
           throw DataFileError(file_, b.line, b.column, "'" + t->name + "' carries no " + b.targetType);
@@ -306,21 +306,21 @@ class Parser {
 
   // Whether each object of the file will have a rectangle; none where that depends on the parent
   // a template's instance will get.
-  void noteRects(const ObjectSpec& node, std::optional<bool> parentRect) {
+  void noteRects(const ObjectPlan& node, std::optional<bool> parentRect) {
     const std::optional<bool> own = node.rect ? node.rect : parentRect;
     rects_[&node] = own;
     for (const auto& ch : node.children) noteRects(*ch, own);
   }
 
  private:
-  static bool carries(const ObjectSpec& o, std::string_view type) {
+  static bool carries(const ObjectPlan& o, std::string_view type) {
     return std::any_of(o.components.begin(), o.components.end(),
-                       [&](const ComponentSpec& s) { return s.type == type; });
+                       [&](const ComponentPlan& s) { return s.type == type; });
   }
 
-  void checkReference(const ComponentSpec& c, const ComponentType::Field& f, const std::string& field,
-                      const Scope& scope, const ObjectSpec& node, const std::string& path) const {
-    const ObjectSpec* t = resolveObjectPath(scope, &node, path);
+  void checkReference(const ComponentPlan& c, const ComponentType::Field& f, const std::string& field,
+                      const Scope& scope, const ObjectPlan& node, const std::string& path) const {
+    const ObjectPlan* t = resolveObjectPath(scope, &node, path);
     if (t == nullptr) throw DataFileError(file_, c.line, c.column, "field '" + field + "' names no object '" + path + "'");
     const std::string what = "field '" + field + "' of " + c.type + " names '" + path + "'";
     if (!f.requiredComponent.empty() && !carries(*t, f.requiredComponent))
@@ -335,12 +335,12 @@ class Parser {
   const std::string& file_;
   const xml::Document& document_;
   const TemplateLookup& templates_;
-  std::unordered_map<const ObjectSpec*, std::optional<bool>> rects_;
+  std::unordered_map<const ObjectPlan*, std::optional<bool>> rects_;
 };
 
 }  // namespace
 
-std::unique_ptr<StageSpec> parseStageFile(std::string_view text, const std::string& file, bool isTemplate,
+std::unique_ptr<StagePlan> parseStageFile(std::string_view text, const std::string& file, bool isTemplate,
                                           const TemplateLookup& templates) {
   // Stage files are the engine's own: no document type declaration, and no nesting past the
   // tree's depth (every object is walked recursively).
@@ -354,7 +354,7 @@ std::unique_ptr<StageSpec> parseStageFile(std::string_view text, const std::stri
   const std::string expected = isTemplate ? "template" : "stage";
   if (root->name != expected) p.fail(*root, "the root element must be " + expected + ", not " + root->name);
   if (!root->attributes.empty()) p.fail(*root, expected + " has no attributes");
-  auto parsed = std::make_unique<StageSpec>();
+  auto parsed = std::make_unique<StagePlan>();
   parsed->file = file;
   for (const auto& e : root->children) {
     if (e.name == "object") parsed->roots.push_back(p.object(e));
@@ -362,12 +362,12 @@ std::unique_ptr<StageSpec> parseStageFile(std::string_view text, const std::stri
     else p.fail(e, "expected object or use, not " + e.name);
   }
   if (isTemplate && parsed->roots.size() != 1) p.fail(*root, "a template holds exactly one object");
-  std::vector<const ObjectSpec*> scope;
+  std::vector<const ObjectPlan*> scope;
   for (const auto& r : parsed->roots) scope.push_back(r.get());
   // A template's root is placed under whatever object uses it; a stage's roots have no parent.
   for (const auto& r : parsed->roots) p.noteRects(*r, isTemplate ? std::nullopt : std::optional<bool>(false));
   for (const auto& r : parsed->roots)
-    p.checkPaths(*r, r->templateRoot ? std::vector<const ObjectSpec*>{r.get()} : scope, scope);
+    p.checkPaths(*r, r->templateRoot ? std::vector<const ObjectPlan*>{r.get()} : scope, scope);
   return parsed;
 }
 
@@ -375,7 +375,7 @@ namespace {
 
 struct PendingLink {
   Component* component;
-  const ComponentSpec* parsed;
+  const ComponentPlan* parsed;
   DisplayObject* self;
   std::size_t scope;
 };
@@ -384,7 +384,7 @@ class Builder {
  public:
   explicit Builder(World& world) : world_(world) {}
 
-  DisplayObject* build(const ObjectSpec& s, DisplayObject* parent, std::size_t scope, std::size_t outer) {
+  DisplayObject* build(const ObjectPlan& s, DisplayObject* parent, std::size_t scope, std::size_t outer) {
     DisplayObject& o = parent != nullptr ? parent->addChild(s.name) : world_.createRoot(s.name);
     if (parent == parent_) scopes_[0].push_back(&o);  // a root of the file
     if (s.added) scope = outer;
@@ -423,7 +423,7 @@ class Builder {
         for (const auto& path : paths) objects.push_back(resolveObjectPath(scopes_[l.scope], l.self, path));
         type->fields.at(field).setReferences(*l.component, objects);
       }
-      for (const BindingSpec& b : l.parsed->bindings) {
+      for (const BindingPlan& b : l.parsed->bindings) {
         DisplayObject* target = resolveObjectPath(scopes_[l.scope], l.self, b.target);
         Weak<Component> callee;
         if (target != nullptr)
@@ -463,7 +463,7 @@ class Builder {
 
 }  // namespace
 
-DisplayObject* buildObjects(World& world, const StageSpec& parsed, DisplayObject* parent) {
+DisplayObject* buildObjects(World& world, const StagePlan& parsed, DisplayObject* parent) {
   World::CreationBatch batch(world);
   Builder b(world);
   b.parent_ = parent;

@@ -28,8 +28,8 @@ class MemoryAssets : public engine::AssetSource {
     if (it == templates.end()) throw engine::Failure("no template '" + std::string(path) + "'");
     return *engine::buildObjects(world, parse(it->second, std::string(path), true), nullptr);
   }
-  const engine::StageSpec& parse(const std::string& text, const std::string& file, bool isTemplate) {
-    parsed_.push_back(engine::parseStageFile(text, file, isTemplate, [this](std::string_view p) -> const engine::StageSpec& {
+  const engine::StagePlan& parse(const std::string& text, const std::string& file, bool isTemplate) {
+    parsed_.push_back(engine::parseStageFile(text, file, isTemplate, [this](std::string_view p) -> const engine::StagePlan& {
       auto it = templates.find(p);
       if (it == templates.end()) throw engine::Failure("no template");
       return parse(it->second, std::string(p), true);
@@ -38,7 +38,7 @@ class MemoryAssets : public engine::AssetSource {
   }
 
  private:
-  std::vector<std::unique_ptr<engine::StageSpec>> parsed_;
+  std::vector<std::unique_ptr<engine::StagePlan>> parsed_;
 };
 
 // A world with in-memory assets, sound on the frame clock and a quiet log.

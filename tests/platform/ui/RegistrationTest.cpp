@@ -83,7 +83,7 @@ TEST(Registration, StageFilesRefuseValuesOfTheWrongForm) {
     const std::string text = std::string("<stage><object name='o'>") + c.component + "</object></stage>";
     try {
       engine::parseStageFile(text, "stages/x.stage", false,
-                             [](std::string_view) -> const engine::StageSpec& { throw engine::Failure("none"); });
+                             [](std::string_view) -> const engine::StagePlan& { throw engine::Failure("none"); });
       ADD_FAILURE() << "accepted " << c.component;
     } catch (const engine::DataFileError& e) {
       EXPECT_EQ(e.message, c.error);

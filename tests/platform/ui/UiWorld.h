@@ -27,16 +27,16 @@ class TextStages : public engine::AssetSource {
 
   bool hasStage(std::string_view name) const override { return stages.find(name) != stages.end(); }
   void buildStage(engine::World& world, std::string_view name) override {
-    specs_.push_back(engine::parseStageFile(stages.find(name)->second, std::string(name), false,
-                                            [](std::string_view) -> const engine::StageSpec& {
+    plans_.push_back(engine::parseStageFile(stages.find(name)->second, std::string(name), false,
+                                            [](std::string_view) -> const engine::StagePlan& {
                                               throw engine::Failure("no templates here");
                                             }));
-    engine::buildObjects(world, *specs_.back(), nullptr);
+    engine::buildObjects(world, *plans_.back(), nullptr);
   }
   DisplayObject& instantiate(engine::World&, std::string_view) override { throw engine::Failure("no templates"); }
 
  private:
-  std::vector<std::unique_ptr<engine::StageSpec>> specs_;
+  std::vector<std::unique_ptr<engine::StagePlan>> plans_;
 };
 
 inline std::string fixture(const std::string& name) {
