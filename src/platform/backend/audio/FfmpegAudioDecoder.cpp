@@ -7,7 +7,6 @@
 #include <limits>
 #include <utility>
 
-#include "platform/backend/media/OpenDecoder.h"
 #include "platform/media/AudioFormat.h"
 
 namespace engine::backend {
@@ -37,12 +36,9 @@ std::unique_ptr<FfmpegAudioDecoder> FfmpegAudioDecoder::open(const MediaLocation
 FfmpegAudioDecoder::~FfmpegAudioDecoder() { release(); }
 
 void FfmpegAudioDecoder::release() {
-  feed_ = {};
+  feed_.close();
   swr_free(&resampler_);
   av_channel_layout_uninit(&resamplerLayout_);
-  av_packet_free(&packet_);
-  av_frame_free(&frame_);
-  avcodec_free_context(&codec_);
   container_.reset();
 }
 
@@ -54,27 +50,19 @@ bool FfmpegAudioDecoder::start(std::string& error) {
   dropUntil_.reset();
   container_ = SoundContainer::open(where_, error, cancelled_);
   if (!container_) return false;
-  const AVStream& stream = container_->stream();
-  codec_ = openDecoder(stream, container_->codec(), 1, error);
-  if (codec_ == nullptr) return false;
-  frame_ = av_frame_alloc();
-  packet_ = av_packet_alloc();
-  if (frame_ == nullptr || packet_ == nullptr) {
-    error = "out of memory";
-    return false;
-  }
-  feed_ = {&container_->format(), container_->streamIndex(), codec_, frame_, packet_};
+  if (!feed_.open(container_->format(), container_->streamIndex(), container_->codec(), 1, error)) return false;
   // Lossless codecs (PCM, FLAC) decode any frame on its own.
-  const AVCodecDescriptor* descriptor = avcodec_descriptor_get(codec_->codec_id);
+  const AVCodecDescriptor* descriptor = avcodec_descriptor_get(feed_.codec->codec_id);
   preroll_ = descriptor != nullptr && (descriptor->props & AV_CODEC_PROP_LOSSLESS) != 0 ? 0 : kPreroll;
   // The first frame fixes where time 0 lies (after the codec's own start padding), and is the
   // first sound to play.
+  const AVStream& stream = container_->stream();
   originPts_ = stream.start_time != AV_NOPTS_VALUE ? stream.start_time : 0;
   if (!nextFrame()) {
     finished_ = true;
     return true;
   }
-  if (frame_->best_effort_timestamp != AV_NOPTS_VALUE) originPts_ = frame_->best_effort_timestamp;
+  if (feed_.frame->best_effort_timestamp != AV_NOPTS_VALUE) originPts_ = feed_.frame->best_effort_timestamp;
   frameWaiting_ = true;  // resampled by the first read, after any seek that follows
   return true;
 }
@@ -104,8 +92,8 @@ void FfmpegAudioDecoder::checkLength() {
 
 bool FfmpegAudioDecoder::nextFrame() {
   if (!feed_.next([this](int code) { noteDamage(code); })) return false;
-  if (frame_->best_effort_timestamp != AV_NOPTS_VALUE && frame_->sample_rate > 0)
-    decodedUntil_ = secondsOf(frame_->best_effort_timestamp) + static_cast<double>(frame_->nb_samples) / frame_->sample_rate;
+  if (feed_.frame->best_effort_timestamp != AV_NOPTS_VALUE && feed_.frame->sample_rate > 0)
+    decodedUntil_ = secondsOf(feed_.frame->best_effort_timestamp) + static_cast<double>(feed_.frame->nb_samples) / feed_.frame->sample_rate;
   return true;
 }
 
@@ -202,8 +190,8 @@ std::size_t FfmpegAudioDecoder::read(float* out, std::size_t frames) {
     pendingAt_ = 0;
     if (finished_ || !container_) break;
     if (std::exchange(frameWaiting_, false) || nextFrame()) {
-      resample(*frame_);
-      av_frame_unref(frame_);
+      resample(*feed_.frame);
+      av_frame_unref(feed_.frame);
     } else {
       drainResampler();
       checkLength();
@@ -250,16 +238,16 @@ FfmpegAudioDecoder::Landing FfmpegAudioDecoder::landBefore(std::int64_t wanted) 
       continue;
     }
     do {
-      av_packet_unref(packet_);
-      r = av_read_frame(&format, packet_);
-    } while (r >= 0 && packet_->stream_index != stream);
+      av_packet_unref(feed_.packet);
+      r = av_read_frame(&format, feed_.packet);
+    } while (r >= 0 && feed_.packet->stream_index != stream);
     if (r < 0) return Landing::Failed;  // nothing after it: the end
-    if (packet_->pts != AV_NOPTS_VALUE && packet_->pts <= feed_.firstPacketPts) return Landing::AtStart;
-    if (packet_->pts == AV_NOPTS_VALUE || packet_->pts <= wanted) {
+    if (feed_.packet->pts != AV_NOPTS_VALUE && feed_.packet->pts <= feed_.firstPacketPts) return Landing::AtStart;
+    if (feed_.packet->pts == AV_NOPTS_VALUE || feed_.packet->pts <= wanted) {
       feed_.packetWaiting = true;  // the first packet to decode
       return Landing::Before;
     }
-    target -= std::max<std::int64_t>(2 * (packet_->pts - wanted), second);
+    target -= std::max<std::int64_t>(2 * (feed_.packet->pts - wanted), second);
   }
   return Landing::AtStart;
 }

@@ -44,7 +44,7 @@ class FfmpegAudioDecoder final : public AudioDecoder {
   void release();
   enum class Landing { Before, AtStart, Failed };
   Landing landBefore(std::int64_t pts);
-  bool nextFrame();  // the next decoded frame in frame_; false at the end
+  bool nextFrame();  // the next decoded frame in feed_.frame; false at the end
   void resample(const AVFrame& frame);
   bool configureResampler(const AVFrame& frame);
   void drainResampler();
@@ -58,9 +58,6 @@ class FfmpegAudioDecoder final : public AudioDecoder {
   MediaLocation where_;
   std::function<bool()> cancelled_;
   std::unique_ptr<SoundContainer> container_;
-  AVCodecContext* codec_ = nullptr;
-  AVFrame* frame_ = nullptr;
-  AVPacket* packet_ = nullptr;
   FrameFeed feed_;
   SwrContext* resampler_ = nullptr;
   AVChannelLayout resamplerLayout_{};
@@ -68,7 +65,7 @@ class FfmpegAudioDecoder final : public AudioDecoder {
   int resamplerFormat_ = -1;
   std::vector<float> pending_;  // converted, not yet read
   std::size_t pendingAt_ = 0;   // frames of pending_ already read
-  bool frameWaiting_ = false;   // frame_ holds the first frame of the file, not yet resampled
+  bool frameWaiting_ = false;   // feed_.frame holds the first frame of the file, not yet resampled
   bool finished_ = false;
   std::int64_t originPts_ = 0;
   double preroll_ = 0;

@@ -1,6 +1,36 @@
 #include "platform/backend/media/FrameFeed.h"
 
+#include "platform/backend/media/OpenDecoder.h"
+
 namespace engine::backend {
+
+bool FrameFeed::open(AVFormatContext& container, int streamIndex, const AVCodec& decoder, int threads,
+                     std::string& error) {
+  close();
+  codec = openDecoder(*container.streams[streamIndex], decoder, threads, error);
+  if (codec == nullptr) return false;
+  frame = av_frame_alloc();
+  packet = av_packet_alloc();
+  if (frame == nullptr || packet == nullptr) {
+    error = "out of memory";
+    close();
+    return false;
+  }
+  format = &container;
+  stream = streamIndex;
+  return true;
+}
+
+void FrameFeed::close() {
+  av_packet_free(&packet);
+  av_frame_free(&frame);
+  avcodec_free_context(&codec);
+  format = nullptr;
+  stream = -1;
+  draining = packetWaiting = false;
+  errorsInARow = 0;
+  firstPacketPts = AV_NOPTS_VALUE;
+}
 
 bool FrameFeed::next(const std::function<void(int)>& damaged) {
   for (;;) {

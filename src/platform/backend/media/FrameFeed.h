@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -12,9 +13,20 @@ namespace engine::backend {
 // Takes decoded frames out of a codec, feeding it the packets of one stream of the container as
 // it asks for them. Damaged data is skipped (each error told to damaged) until too many come in a
 // row; at the end of the data, or where it stops making sense, what the codec holds comes out
-// last. Holds nothing of its own: the decoder owns the container, codec, frame and packet.
+// last. Owns the codec, frame and packet; the decoder owns the container.
 struct FrameFeed {
   static constexpr int kMaxErrorsInARow = 64;
+
+  FrameFeed() = default;
+  FrameFeed(const FrameFeed&) = delete;
+  FrameFeed& operator=(const FrameFeed&) = delete;
+  ~FrameFeed() { close(); }
+
+  // Opens the decoder for the container's stream with as many threads as given (see openDecoder),
+  // and the frame and packet it fills; false with the reason.
+  bool open(AVFormatContext& container, int streamIndex, const AVCodec& decoder, int threads, std::string& error);
+  // Frees the codec, frame and packet and forgets where it was.
+  void close();
 
   AVFormatContext* format = nullptr;
   int stream = -1;

@@ -7,7 +7,6 @@
 #include <limits>
 #include <thread>
 
-#include "platform/backend/media/OpenDecoder.h"
 
 extern "C" {
 #include <libavutil/display.h>
@@ -71,9 +70,7 @@ std::unique_ptr<FfmpegVideoDecoder> FfmpegVideoDecoder::open(const MediaLocation
 
 FfmpegVideoDecoder::~FfmpegVideoDecoder() {
   sws_freeContext(scaler_);
-  av_packet_free(&packet_);
-  av_frame_free(&frame_);
-  avcodec_free_context(&codec_);
+  feed_.close();
   avformat_close_input(&format_);  // leaves our own reader alone
   input_.reset();
 }
@@ -106,15 +103,7 @@ bool FfmpegVideoDecoder::start(const MediaLocation& where, Cancelled cancelled, 
     if (static_cast<int>(i) != streamIndex_) format_->streams[i]->discard = AVDISCARD_ALL;
 
   const int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, static_cast<unsigned>(kMaxThreads)));
-  codec_ = openDecoder(*format_->streams[streamIndex_], *decoder, threads, error);
-  if (codec_ == nullptr) return false;
-  frame_ = av_frame_alloc();
-  packet_ = av_packet_alloc();
-  if (frame_ == nullptr || packet_ == nullptr) {
-    error = "out of memory";
-    return false;
-  }
-  feed_ = {format_, streamIndex_, codec_, frame_, packet_};
+  if (!feed_.open(*format_, streamIndex_, *decoder, threads, error)) return false;
   describe();
   return true;
 }
@@ -160,12 +149,12 @@ bool FfmpegVideoDecoder::next(VideoPicture& picture) {
       return false;
     }
     const double tick = av_q2d(format_->streams[streamIndex_]->time_base);
-    const double t = frame_->best_effort_timestamp != AV_NOPTS_VALUE ? secondsOf(frame_->best_effort_timestamp) : decodedUntil_;
-    const double d = frame_->pkt_duration > 0 ? static_cast<double>(frame_->pkt_duration) * tick : frameSeconds_;
+    const double t = feed_.frame->best_effort_timestamp != AV_NOPTS_VALUE ? secondsOf(feed_.frame->best_effort_timestamp) : decodedUntil_;
+    const double d = feed_.frame->pkt_duration > 0 ? static_cast<double>(feed_.frame->pkt_duration) * tick : frameSeconds_;
     decodedUntil_ = t + d;
     if (dropBefore_) {
       if (t + d <= *dropBefore_ + 1e-6) {  // over before the place
-        av_frame_unref(frame_);
+        av_frame_unref(feed_.frame);
         continue;
       }
       dropBefore_.reset();
@@ -173,27 +162,27 @@ bool FfmpegVideoDecoder::next(VideoPicture& picture) {
     picture.time = t;
     picture.duration = d;
     const bool converted = convert(picture);
-    av_frame_unref(frame_);
+    av_frame_unref(feed_.frame);
     if (converted) return true;
   }
 }
 
 bool FfmpegVideoDecoder::convert(VideoPicture& picture) {
-  const int w = frame_->width, h = frame_->height;
-  if (w <= 0 || h <= 0 || frame_->format < 0) return false;
+  const int w = feed_.frame->width, h = feed_.frame->height;
+  if (w <= 0 || h <= 0 || feed_.frame->format < 0) return false;
   int outW = w, outH = h;
   if (std::max(w, h) > kMaxSide) {
     const double scale = static_cast<double>(kMaxSide) / std::max(w, h);
     outW = std::max(1, static_cast<int>(std::lround(w * scale)));
     outH = std::max(1, static_cast<int>(std::lround(h * scale)));
   }
-  scaler_ = sws_getCachedContext(scaler_, w, h, static_cast<AVPixelFormat>(frame_->format), outW, outH, AV_PIX_FMT_RGBA,
+  scaler_ = sws_getCachedContext(scaler_, w, h, static_cast<AVPixelFormat>(feed_.frame->format), outW, outH, AV_PIX_FMT_RGBA,
                                  SWS_BILINEAR, nullptr, nullptr, nullptr);
   if (scaler_ == nullptr) {
     if (!problem_) problem_ = std::string("Cannot convert the pictures of ") + name_;
     return false;
   }
-  sws_setColorspaceDetails(scaler_, sws_getCoefficients(colourMatrixOf(*frame_)), fullRange(*frame_) ? 1 : 0,
+  sws_setColorspaceDetails(scaler_, sws_getCoefficients(colourMatrixOf(*feed_.frame)), fullRange(*feed_.frame) ? 1 : 0,
                            sws_getCoefficients(SWS_CS_DEFAULT), 1, 0, 1 << 16, 1 << 16);
   picture.width = outW;
   picture.height = outH;
@@ -209,7 +198,7 @@ bool FfmpegVideoDecoder::convert(VideoPicture& picture) {
   }
   std::uint8_t* planes[4] = {target, nullptr, nullptr, nullptr};
   const int strides[4] = {static_cast<int>(padded), 0, 0, 0};
-  sws_scale(scaler_, frame_->data, frame_->linesize, 0, h, planes, strides);
+  sws_scale(scaler_, feed_.frame->data, feed_.frame->linesize, 0, h, planes, strides);
   if (target != picture.rgba.data())
     for (std::size_t y = 0; y < static_cast<std::size_t>(outH); ++y)
       std::memcpy(picture.rgba.data() + y * row, scratch_.data() + y * padded, row);

@@ -50,9 +50,6 @@ class FfmpegVideoDecoder final : public VideoDecoder {
   std::unique_ptr<MediaInput> input_;
   AVFormatContext* format_ = nullptr;
   int streamIndex_ = -1;
-  AVCodecContext* codec_ = nullptr;
-  AVFrame* frame_ = nullptr;
-  AVPacket* packet_ = nullptr;
   FrameFeed feed_;
   SwsContext* scaler_ = nullptr;
   std::vector<std::uint8_t> scratch_;  // converted rows of a padded width
