@@ -21,72 +21,107 @@ float sizeAlong(const RectTransform& r, Vector2 parentSize, glm::length_t a) {
 
 void LayoutPass::run(World& world, const TextMeasurer& measurer) {
   measurer_ = &measurer;
-  nodes_.clear();
-  collected_.clear();
-  for (const auto& root : world.roots()) {
-    const auto first = static_cast<int>(nodes_.size());
-    collect(*root, -1);
-    if (static_cast<int>(nodes_.size()) > first) placeWidthsMeasureHeights(first);
+  if (stamp_ != world.structureStamp()) learn(world);
+  for (const Root& r : roots_) {
+    if (r.canvas != nullptr) r.canvas->apply();
+    readInputs(r);
+  }
+  for (const auto& p : pictures_)
+    if (p.component->hasPicture()) nodes_[static_cast<std::size_t>(p.node)].showsPicture = true;
+  for (const auto& f : fitters_) {
+    Node& n = nodes_[static_cast<std::size_t>(f.node)];
+    n.fit[0] = f.component->fitOn(0);
+    n.fit[1] = f.component->fitOn(1);
+  }
+  for (const Root& r : roots_) {
+    measureWidths(r);
+    placeWidthsMeasureHeights(r.node);
   }
   for (std::size_t i = 0; i < nodes_.size(); ++i) {
     place(static_cast<int>(i), 1);
     const Node& n = nodes_[i];
-    if (!(collected_[i] == n.rect)) *n.target = n.rect;
+    const Source& s = sources_[i];
+    if (!(s.collected == n.rect)) *s.target = n.rect;
   }
 }
 
-LayoutPass::Role LayoutPass::roleOf(const Component& c) {
-  if (c.hasRole(ComponentRole::LayoutGroup)) return Role::Group;
-  if (c.hasRole(ComponentRole::LayoutElement)) return Role::Element;
-  if (c.hasRole(ComponentRole::SizeFitter)) return Role::Fitter;
-  if (c.hasRole(ComponentRole::Label)) return Role::Text;
-  if (c.hasRole(ComponentRole::Picture)) return Role::Image;
-  return Role::None;
+void LayoutPass::learn(World& world) {
+  nodes_.clear();
+  sources_.clear();
+  roots_.clear();
+  pictures_.clear();
+  fitters_.clear();
+  for (const auto& root : world.roots()) learn(*root, -1);
+  stamp_ = world.structureStamp();
 }
 
-void LayoutPass::collect(DisplayObject& o, int parent) {
+void LayoutPass::learn(DisplayObject& o, int parent) {
   if (!o.activeSelf() || o.destroying() || !o.hasRect()) return;
-  if (parent < 0)
-    if (Canvas* canvas = o.tryGet<Canvas>()) canvas->apply();
   const int index = static_cast<int>(nodes_.size());
+  if (parent < 0) roots_.push_back({index, &o, o.tryGet<Canvas>()});
   Node& n = nodes_.emplace_back();
-  n.target = &o.rect();
-  n.rect = *n.target;
-  collected_.push_back(n.rect);
+  Source& source = sources_.emplace_back();
+  source.target = &o.rect();
   n.parent = parent;
-  const LayoutElement* element = nullptr;
-  bool fitter = false;
   for (const auto& c : o.components()) {
-    const Role role = roleOf(*c);
-    if (role == Role::None || c->destroying()) continue;
+    if (c->destroying()) continue;
     Component* p = c.get();
-    switch (role) {
-      case Role::Group: n.group = static_cast<LayoutGroup*>(p); break;
-      case Role::Element: element = static_cast<const LayoutElement*>(p); break;
-      case Role::Fitter: {
-        const auto* f = static_cast<const ContentSizeFitter*>(p);
-        n.fit[0] = f->fitOn(0);
-        n.fit[1] = f->fitOn(1);
-        fitter = true;
-        break;
-      }
-      case Role::Text: n.text = static_cast<Text*>(p); break;
-      case Role::Image: n.showsPicture = n.showsPicture || static_cast<const Image*>(p)->hasPicture(); break;
-      case Role::None: break;
-    }
+    if (c->hasRole(ComponentRole::LayoutGroup)) n.group = static_cast<LayoutGroup*>(p);
+    else if (c->hasRole(ComponentRole::LayoutElement)) source.element = static_cast<const LayoutElement*>(p);
+    else if (c->hasRole(ComponentRole::SizeFitter)) {
+      fitters_.push_back({index, static_cast<const ContentSizeFitter*>(p)});
+      n.fitted = true;
+    } else if (c->hasRole(ComponentRole::Label)) n.text = static_cast<Text*>(p);
+    else if (c->hasRole(ComponentRole::Picture)) pictures_.push_back({index, static_cast<const Image*>(p)});
   }
-  n.ignored = element != nullptr && element->ignoreLayout;
-  if (element != nullptr) n.heightOverrides = element->overrides(1);
-  n.parentSize = parent >= 0 ? nodes_[static_cast<std::size_t>(parent)].size : o.parentRect().size();
-  n.size = rectSize(n.rect, n.parentSize);
-  const bool inGroup = parent >= 0 && nodes_[static_cast<std::size_t>(parent)].group != nullptr && !n.ignored;
-  n.measured = inGroup || fitter;
-  for (const auto& child : o.children()) collect(*child, index);
-  Node& whole = nodes_[static_cast<std::size_t>(index)];
-  whole.end = static_cast<int>(nodes_.size());
-  // The subtree is complete: whether it shows a picture is known before any group measures it.
-  if (whole.showsPicture && parent >= 0) nodes_[static_cast<std::size_t>(parent)].showsPicture = true;
-  measure(index, 0, element != nullptr ? element->overrides(0) : kNoOverrides);
+  for (const auto& child : o.children()) learn(*child, index);
+  nodes_[static_cast<std::size_t>(index)].end = static_cast<int>(nodes_.size());
+}
+
+void LayoutPass::readInputs(const Root& root) {
+  const auto first = static_cast<std::size_t>(root.node);
+  const auto end = static_cast<std::size_t>(nodes_[first].end);
+  const Vector2 screen = root.object->parentRect().size();
+  for (std::size_t i = first; i < end; ++i) {
+    if (i + 8 < end) {
+      const Source& ahead = sources_[i + 8];
+      __builtin_prefetch(ahead.target);
+      __builtin_prefetch(&ahead.target->sizeDelta);
+      if (ahead.element != nullptr) {
+        __builtin_prefetch(&ahead.element->ignoreLayout);
+        __builtin_prefetch(&ahead.element->flexibleHeight);
+      }
+    }
+    Node& n = nodes_[i];
+    Source& s = sources_[i];
+    n.rect = *s.target;
+    s.collected = n.rect;
+    const LayoutElement* element = s.element;
+    n.ignored = element != nullptr && element->ignoreLayout;
+    n.widthOverrides = element != nullptr ? element->overrides(0) : kNoOverrides;
+    n.heightOverrides = element != nullptr ? element->overrides(1) : kNoOverrides;
+    n.sizes = {};
+    n.showsPicture = false;
+    const Node* parent = n.parent >= 0 ? &nodes_[static_cast<std::size_t>(n.parent)] : nullptr;
+    n.parentSize = parent != nullptr ? parent->size : screen;
+    n.size = rectSize(n.rect, n.parentSize);
+    n.measured = (parent != nullptr && parent->group != nullptr && !n.ignored) || n.fitted;
+  }
+}
+
+void LayoutPass::measureWidths(const Root& root) {
+  // Children come after their parent, so going backwards every subtree is complete (whether it
+  // shows a picture, its widths) before its parent is measured.
+  for (int i = nodes_[static_cast<std::size_t>(root.node)].end - 1; i >= root.node; --i) {
+    if (i - 8 >= root.node) {
+      const Node& ahead = nodes_[static_cast<std::size_t>(i - 8)];
+      if (ahead.text != nullptr) ahead.text->prefetchSizes();
+      if (ahead.group != nullptr) __builtin_prefetch(&ahead.group->padding);
+    }
+    const Node& n = nodes_[static_cast<std::size_t>(i)];
+    if (n.showsPicture && n.parent >= 0) nodes_[static_cast<std::size_t>(n.parent)].showsPicture = true;
+    measure(i, 0, n.widthOverrides);
+  }
 }
 
 void LayoutPass::placeWidthsMeasureHeights(int node) {
