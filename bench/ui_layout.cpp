@@ -1,5 +1,6 @@
 // Time of one layout pass over a vertical list whose entries each hold a picture and a
-// two-line label; run at 100, 1,000 and 10,000 entries, the fit should come out linear. And a
+// two-line label; run at 100, 1,000 and 10,000 entries, the fit should come out linear; and the
+// same pass when the tree changed shape just before it. And a
 // whole idle frame of that list scrolled in a masked viewport (a screenful shows): the frame's
 // set-ups, ticks, layout and the description of what is drawn.
 #include <benchmark/benchmark.h>
@@ -83,6 +84,26 @@ void LayoutPassOverAList(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * entries);
 }
 
+// The same pass when the shape of the tree changed since the last one (here an entry goes out and
+// comes back in turn), so the pass walks the tree again before it lays it out.
+void LayoutPassAfterAChangeOfTheTree(benchmark::State& state) {
+  Log::instance().setEcho(false);
+  const int entries = static_cast<int>(state.range(0));
+  World world;
+  world.setScreenSize({1080, 1920});
+  UiSystem ui;
+  DisplayObject& list = buildList(world, entries);
+  DisplayObject& toggled = list.child(static_cast<std::size_t>(entries / 2));
+  ui.layout(world);
+  for (auto _ : state) {
+    toggled.setActive(!toggled.activeSelf());
+    ui.layout(world);
+    benchmark::ClobberMemory();
+  }
+  state.SetComplexityN(entries);
+  state.SetItemsProcessed(state.iterations() * entries);
+}
+
 void IdleFrameOfAScrolledList(benchmark::State& state) {
   Log::instance().setEcho(false);
   const int entries = static_cast<int>(state.range(0));
@@ -108,5 +129,7 @@ void IdleFrameOfAScrolledList(benchmark::State& state) {
 
 BENCHMARK(IdleFrameOfAScrolledList)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LayoutPassOverAList)->Arg(100)->Arg(1000)->Arg(10000)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK(LayoutPassAfterAChangeOfTheTree)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
 #include "platform/ui/LayoutPass.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/core/DisplayObject.h"
 #include "platform/core/World.h"
@@ -17,24 +18,33 @@ float sizeAlong(const RectTransform& r, Vector2 parentSize, glm::length_t a) {
   return parentSize[a] * (r.anchorMax[a] - r.anchorMin[a]) + r.sizeDelta[a];
 }
 
+// The first sweep reads each object's rectangle and element through pointers, which in a long
+// list miss every cache. It asks for them this many nodes ahead: enough to cover the time main
+// memory takes to answer, few enough that they are still cached when the sweep gets there.
+constexpr std::size_t kAhead = 8;
+
+// Asks the processor to fetch the cache lines that hold the bytes from first up to end.
+void prefetch(const void* first, const void* end) {
+  constexpr std::uintptr_t kLine = 64;
+  const auto last = reinterpret_cast<std::uintptr_t>(end) - 1;
+  for (auto line = reinterpret_cast<std::uintptr_t>(first) & ~(kLine - 1); line <= last; line += kLine)
+    __builtin_prefetch(reinterpret_cast<const void*>(line));
+}
+
 }  // namespace
 
 void LayoutPass::run(World& world, const TextMeasurer& measurer) {
   measurer_ = &measurer;
   if (stamp_ != world.structureStamp()) learn(world);
-  for (const Root& r : roots_) {
-    if (r.canvas != nullptr) r.canvas->apply();
-    readInputs(r);
-  }
-  for (const auto& p : pictures_)
-    if (p.component->hasPicture()) nodes_[static_cast<std::size_t>(p.node)].showsPicture = true;
   for (const auto& f : fitters_) {
     Node& n = nodes_[static_cast<std::size_t>(f.node)];
     n.fit[0] = f.component->fitOn(0);
     n.fit[1] = f.component->fitOn(1);
   }
+  nextPicture_ = 0;
   for (const Root& r : roots_) {
-    measureWidths(r);
+    if (r.canvas != nullptr) r.canvas->apply();
+    readAndMeasureWidths(r.node, r.object->parentRect().size());
     placeWidthsMeasureHeights(r.node);
   }
   for (std::size_t i = 0; i < nodes_.size(); ++i) {
@@ -78,50 +88,33 @@ void LayoutPass::learn(DisplayObject& o, int parent) {
   nodes_[static_cast<std::size_t>(index)].end = static_cast<int>(nodes_.size());
 }
 
-void LayoutPass::readInputs(const Root& root) {
-  const auto first = static_cast<std::size_t>(root.node);
-  const auto end = static_cast<std::size_t>(nodes_[first].end);
-  const Vector2 screen = root.object->parentRect().size();
-  for (std::size_t i = first; i < end; ++i) {
-    if (i + 8 < end) {
-      const Source& ahead = sources_[i + 8];
-      __builtin_prefetch(ahead.target);
-      __builtin_prefetch(&ahead.target->sizeDelta);
-      if (ahead.element != nullptr) {
-        __builtin_prefetch(&ahead.element->ignoreLayout);
-        __builtin_prefetch(&ahead.element->flexibleHeight);
-      }
-    }
-    Node& n = nodes_[i];
-    Source& s = sources_[i];
-    n.rect = *s.target;
-    s.collected = n.rect;
-    const LayoutElement* element = s.element;
-    n.ignored = element != nullptr && element->ignoreLayout;
-    n.widthOverrides = element != nullptr ? element->overrides(0) : kNoOverrides;
-    n.heightOverrides = element != nullptr ? element->overrides(1) : kNoOverrides;
-    n.sizes = {};
-    n.showsPicture = false;
-    const Node* parent = n.parent >= 0 ? &nodes_[static_cast<std::size_t>(n.parent)] : nullptr;
-    n.parentSize = parent != nullptr ? parent->size : screen;
-    n.size = rectSize(n.rect, n.parentSize);
-    n.measured = (parent != nullptr && parent->group != nullptr && !n.ignored) || n.fitted;
+void LayoutPass::readAndMeasureWidths(int node, Vector2 parentSize) {
+  const auto i = static_cast<std::size_t>(node);
+  if (i + kAhead < nodes_.size()) {
+    const Source& ahead = sources_[i + kAhead];
+    prefetch(ahead.target, ahead.target + 1);
+    if (const LayoutElement* e = ahead.element) prefetch(&e->ignoreLayout, &e->flexibleHeight + 1);
   }
-}
-
-void LayoutPass::measureWidths(const Root& root) {
-  // Children come after their parent, so going backwards every subtree is complete (whether it
-  // shows a picture, its widths) before its parent is measured.
-  for (int i = nodes_[static_cast<std::size_t>(root.node)].end - 1; i >= root.node; --i) {
-    if (i - 8 >= root.node) {
-      const Node& ahead = nodes_[static_cast<std::size_t>(i - 8)];
-      if (ahead.text != nullptr) ahead.text->prefetchSizes();
-      if (ahead.group != nullptr) __builtin_prefetch(&ahead.group->padding);
-    }
-    const Node& n = nodes_[static_cast<std::size_t>(i)];
-    if (n.showsPicture && n.parent >= 0) nodes_[static_cast<std::size_t>(n.parent)].showsPicture = true;
-    measure(i, 0, n.widthOverrides);
-  }
+  Node& n = nodes_[i];
+  Source& s = sources_[i];
+  n.rect = *s.target;
+  s.collected = n.rect;
+  const LayoutElement* element = s.element;
+  n.ignored = element != nullptr && element->ignoreLayout;
+  const LayoutSizes widthOverrides = element != nullptr ? element->overrides(0) : kNoOverrides;
+  n.heightOverrides = element != nullptr ? element->overrides(1) : kNoOverrides;
+  n.sizes = {};
+  n.showsPicture = false;
+  for (; nextPicture_ < pictures_.size() && pictures_[nextPicture_].node == node; ++nextPicture_)
+    n.showsPicture = n.showsPicture || pictures_[nextPicture_].component->hasPicture();
+  const Node* parent = n.parent >= 0 ? &nodes_[static_cast<std::size_t>(n.parent)] : nullptr;
+  n.parentSize = parentSize;
+  n.size = rectSize(n.rect, parentSize);
+  n.measured = (parent != nullptr && parent->group != nullptr && !n.ignored) || n.fitted;
+  for (int j = node + 1; j < n.end; j = nodes_[static_cast<std::size_t>(j)].end) readAndMeasureWidths(j, n.size);
+  // The subtree is complete: whether it shows a picture is known before any group measures it.
+  if (n.showsPicture && n.parent >= 0) nodes_[static_cast<std::size_t>(n.parent)].showsPicture = true;
+  measure(node, 0, widthOverrides);
 }
 
 void LayoutPass::placeWidthsMeasureHeights(int node) {

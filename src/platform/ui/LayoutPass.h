@@ -29,9 +29,10 @@ class TextMeasurer;
 // of its own between passes, and walks the tree again only when the world says its shape
 // changed. Each pass then reads from the objects only what can change without that: rectangles,
 // the elements', fitters' and groups' settings, whether a picture is set, the labels' sizes. The
-// nodes are worked on in sweeps: inputs read parents first, widths measured children first, then
-// one walk places widths and measures heights, and the last sweep places heights and writes back
-// the rectangles that changed.
+// nodes are worked on in three sweeps: the first reads the inputs on its way down (asking for the
+// objects' memory a few nodes ahead) and measures widths on its way back up; the second places
+// widths and measures heights; the last places heights and writes back the rectangles that
+// changed.
 //
 // The nodes hold plain pointers to objects and components across frames. They are followed only
 // while the world's structure stamp is the one they were learnt at: anything that frees or moves
@@ -55,7 +56,6 @@ class LayoutPass {
     Vector2 parentSize{0, 0};
     LayoutGroup* group = nullptr;
     Text* text = nullptr;
-    LayoutSizes widthOverrides = kNoOverrides;
     LayoutSizes heightOverrides = kNoOverrides;
     FitMode fit[2] = {FitMode::Unconstrained, FitMode::Unconstrained};
   };
@@ -81,8 +81,7 @@ class LayoutPass {
 
   void learn(World& world);
   void learn(DisplayObject& object, int parent);
-  void readInputs(const Root& root);
-  void measureWidths(const Root& root);
+  void readAndMeasureWidths(int node, Vector2 parentSize);
   void placeWidthsMeasureHeights(int node);
   void measure(int node, int axis, LayoutSizes overrides);
   void place(int node, int axis);
@@ -94,7 +93,8 @@ class LayoutPass {
   std::vector<Node> nodes_;
   std::vector<Source> sources_;  // beside the nodes, one for each
   std::vector<Root> roots_;
-  std::vector<Attached<Image>> pictures_;
+  std::vector<Attached<Image>> pictures_;  // in node order
+  std::size_t nextPicture_ = 0;
   std::vector<Attached<ContentSizeFitter>> fitters_;
   std::vector<LayoutChild> children_;
 };

@@ -52,14 +52,6 @@ class Text : public Visual {
   // How many times the text was broken into lines for its box: tools and tests see that steady
   // labels are not laid out again.
   std::uint64_t layouts() const { return layouts_; }
-  void prefetchSizes() const {
-    __builtin_prefetch(&text);
-    __builtin_prefetch(&richText);
-    __builtin_prefetch(&parsedStyle_);
-    __builtin_prefetch(&parses_);
-    __builtin_prefetch(&preferredWidth_);
-    __builtin_prefetch(&wrapped_);
-  }
 
   // A text of more lines than this is drawn only where the screen and the clips show it, in
   // whole chunks of this many lines.
