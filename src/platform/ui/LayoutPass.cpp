@@ -35,17 +35,22 @@ void prefetch(const void* first, const void* end) {
 
 void LayoutPass::run(World& world, const TextMeasurer& measurer) {
   measurer_ = &measurer;
-  if (stamp_ != world.structureStamp()) learn(world);
-  for (const auto& f : fitters_) {
-    Node& n = nodes_[static_cast<std::size_t>(f.node)];
-    n.fit[0] = f.component->fitOn(0);
-    n.fit[1] = f.component->fitOn(1);
-  }
   nextPicture_ = 0;
-  for (const Root& r : roots_) {
-    if (r.canvas != nullptr) r.canvas->apply();
-    readAndMeasureWidths(r.node, r.object->parentRect().size());
-    placeWidthsMeasureHeights(r.node);
+  nextFitter_ = 0;
+  if (stamp_ != world.structureStamp()) {
+    forget();
+    for (const auto& root : world.roots()) {
+      const auto first = static_cast<int>(nodes_.size());
+      learn(*root, -1);
+      if (static_cast<int>(nodes_.size()) > first) placeWidthsMeasureHeights(first);
+    }
+    stamp_ = world.structureStamp();
+  } else {
+    for (const Root& r : roots_) {
+      if (r.canvas != nullptr) r.canvas->apply();
+      readAndMeasureWidths(r.node, r.object->parentRect().size());
+      placeWidthsMeasureHeights(r.node);
+    }
   }
   for (std::size_t i = 0; i < nodes_.size(); ++i) {
     place(static_cast<int>(i), 1);
@@ -55,20 +60,26 @@ void LayoutPass::run(World& world, const TextMeasurer& measurer) {
   }
 }
 
-void LayoutPass::learn(World& world) {
+void LayoutPass::forget() {
   nodes_.clear();
   sources_.clear();
   roots_.clear();
   pictures_.clear();
   fitters_.clear();
-  for (const auto& root : world.roots()) learn(*root, -1);
-  stamp_ = world.structureStamp();
 }
 
 void LayoutPass::learn(DisplayObject& o, int parent) {
   if (!o.activeSelf() || o.destroying() || !o.hasRect()) return;
   const int index = static_cast<int>(nodes_.size());
-  if (parent < 0) roots_.push_back({index, &o, o.tryGet<Canvas>()});
+  Vector2 parentSize;
+  if (parent < 0) {
+    Canvas* canvas = o.tryGet<Canvas>();
+    roots_.push_back({index, &o, canvas});
+    if (canvas != nullptr) canvas->apply();
+    parentSize = o.parentRect().size();
+  } else {
+    parentSize = nodes_[static_cast<std::size_t>(parent)].size;
+  }
   Node& n = nodes_.emplace_back();
   Source& source = sources_.emplace_back();
   source.target = &o.rect();
@@ -84,37 +95,52 @@ void LayoutPass::learn(DisplayObject& o, int parent) {
     } else if (c->hasRole(ComponentRole::Label)) n.text = static_cast<Text*>(p);
     else if (c->hasRole(ComponentRole::Picture)) pictures_.push_back({index, static_cast<const Image*>(p)});
   }
+  const LayoutSizes widthOverrides = readInputs(index, parentSize);
   for (const auto& child : o.children()) learn(*child, index);
   nodes_[static_cast<std::size_t>(index)].end = static_cast<int>(nodes_.size());
+  measureWidth(index, widthOverrides);
 }
 
 void LayoutPass::readAndMeasureWidths(int node, Vector2 parentSize) {
-  const auto i = static_cast<std::size_t>(node);
-  if (i + kAhead < nodes_.size()) {
-    const Source& ahead = sources_[i + kAhead];
-    prefetch(ahead.target, ahead.target + 1);
-    if (const LayoutElement* e = ahead.element) prefetch(&e->ignoreLayout, &e->flexibleHeight + 1);
+  if (const auto ahead = static_cast<std::size_t>(node) + kAhead; ahead < nodes_.size()) {
+    const Source& s = sources_[ahead];
+    prefetch(s.target, s.target + 1);
+    if (const LayoutElement* e = s.element) prefetch(&e->ignoreLayout, &e->flexibleHeight + 1);
   }
-  Node& n = nodes_[i];
-  Source& s = sources_[i];
+  const LayoutSizes widthOverrides = readInputs(node, parentSize);
+  const Node& n = nodes_[static_cast<std::size_t>(node)];
+  for (int j = node + 1; j < n.end; j = nodes_[static_cast<std::size_t>(j)].end) readAndMeasureWidths(j, n.size);
+  measureWidth(node, widthOverrides);
+}
+
+LayoutSizes LayoutPass::readInputs(int node, Vector2 parentSize) {
+  Node& n = nodes_[static_cast<std::size_t>(node)];
+  Source& s = sources_[static_cast<std::size_t>(node)];
   n.rect = *s.target;
   s.collected = n.rect;
   const LayoutElement* element = s.element;
   n.ignored = element != nullptr && element->ignoreLayout;
-  const LayoutSizes widthOverrides = element != nullptr ? element->overrides(0) : kNoOverrides;
   n.heightOverrides = element != nullptr ? element->overrides(1) : kNoOverrides;
   n.sizes = {};
   n.showsPicture = false;
   for (; nextPicture_ < pictures_.size() && pictures_[nextPicture_].node == node; ++nextPicture_)
     n.showsPicture = n.showsPicture || pictures_[nextPicture_].component->hasPicture();
+  for (; nextFitter_ < fitters_.size() && fitters_[nextFitter_].node == node; ++nextFitter_) {
+    n.fit[0] = fitters_[nextFitter_].component->fitOn(0);
+    n.fit[1] = fitters_[nextFitter_].component->fitOn(1);
+  }
   const Node* parent = n.parent >= 0 ? &nodes_[static_cast<std::size_t>(n.parent)] : nullptr;
   n.parentSize = parentSize;
   n.size = rectSize(n.rect, parentSize);
   n.measured = (parent != nullptr && parent->group != nullptr && !n.ignored) || n.fitted;
-  for (int j = node + 1; j < n.end; j = nodes_[static_cast<std::size_t>(j)].end) readAndMeasureWidths(j, n.size);
+  return element != nullptr ? element->overrides(0) : kNoOverrides;
+}
+
+void LayoutPass::measureWidth(int node, LayoutSizes overrides) {
   // The subtree is complete: whether it shows a picture is known before any group measures it.
+  const Node& n = nodes_[static_cast<std::size_t>(node)];
   if (n.showsPicture && n.parent >= 0) nodes_[static_cast<std::size_t>(n.parent)].showsPicture = true;
-  measure(node, 0, widthOverrides);
+  measure(node, 0, overrides);
 }
 
 void LayoutPass::placeWidthsMeasureHeights(int node) {

@@ -79,9 +79,15 @@ class LayoutPass {
     const C* component = nullptr;
   };
 
-  void learn(World& world);
+  void forget();
+  // The first sweep. Learning reads the objects' inputs as it goes; a pass over nodes it keeps
+  // reads them through its lists.
   void learn(DisplayObject& object, int parent);
   void readAndMeasureWidths(int node, Vector2 parentSize);
+  // What both do for one node on the way down (returns the element's width overrides) and on the
+  // way back up.
+  LayoutSizes readInputs(int node, Vector2 parentSize);
+  void measureWidth(int node, LayoutSizes overrides);
   void placeWidthsMeasureHeights(int node);
   void measure(int node, int axis, LayoutSizes overrides);
   void place(int node, int axis);
@@ -95,7 +101,8 @@ class LayoutPass {
   std::vector<Root> roots_;
   std::vector<Attached<Image>> pictures_;  // in node order
   std::size_t nextPicture_ = 0;
-  std::vector<Attached<ContentSizeFitter>> fitters_;
+  std::vector<Attached<ContentSizeFitter>> fitters_;  // in node order
+  std::size_t nextFitter_ = 0;
   std::vector<LayoutChild> children_;
 };
 
