@@ -38,13 +38,14 @@ void LayoutPass::run(World& world, const TextMeasurer& measurer) {
   nextPicture_ = 0;
   nextFitter_ = 0;
   if (stamp_ != world.structureStamp()) {
+    // Taken first: anything that changed the tree while it was learnt shows at the next pass.
+    stamp_ = world.structureStamp();
     forget();
     for (const auto& root : world.roots()) {
       const auto first = static_cast<int>(nodes_.size());
       learn(*root, -1);
       if (static_cast<int>(nodes_.size()) > first) placeWidthsMeasureHeights(first);
     }
-    stamp_ = world.structureStamp();
   } else {
     for (const Root& r : roots_) {
       if (r.canvas != nullptr) r.canvas->apply();
