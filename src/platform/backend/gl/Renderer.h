@@ -29,6 +29,9 @@ struct RendererOptions {
   std::vector<std::filesystem::path> fontFolders;
   Color clearColor{0, 0, 0, 1};
   PixelSize atlasSize{2048, 2048};
+  // Where no display paces the frames (headless), a frame is submitted only once the one before
+  // it is finished: else the driver queues frame after frame, each with its own storage.
+  bool paceFrames = false;
 };
 
 struct RenderStats {
@@ -66,6 +69,8 @@ class Renderer {
 
   // The 3D view drawn before the interface; not owned, must outlive its use or be unset (null).
   void setScenePass(ScenePass* pass) { scenePass_ = pass; }
+  // Whether the last frame drawn carried a depth buffer (only while a 3D view draws).
+  bool frameHasDepth() const { return framebuffer_.hasDepth(); }
 
   // Textures for frames that change, such as video: RGBA rows top first, opaque or premultiplied.
   StreamTextureId createStreamTexture();
@@ -121,6 +126,7 @@ class Renderer {
   ScenePass* scenePass_ = nullptr;
   std::map<StreamTextureId, Stream> streams_;
   std::uint64_t streamChanges_ = 0;
+  GLsync previousFrame_ = nullptr;  // with paceFrames: finished once the last frame submitted is
   RenderStats stats_;
   bool atlasOverflowLogged_ = false;
 };
