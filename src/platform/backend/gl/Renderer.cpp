@@ -65,7 +65,7 @@ Renderer::Renderer(GlFunctions& gl, GlFlavour flavour, std::unique_ptr<FontLibra
 }
 
 Renderer::~Renderer() {
-  if (previousFrame_ != nullptr) gl_.DeleteSync(previousFrame_);
+  for (GLsync frame : framesInFlight_) gl_.DeleteSync(frame);
   pictures_.clear();
   for (auto& [id, s] : streams_) gl_.DeleteTextures(1, &s.texture);
   gl_.DeleteBuffers(1, &vertexBuffer_);
@@ -122,12 +122,12 @@ void Renderer::submit(PixelSize frameSize) {
   drawBatches(frameSize);
   pictures_.endFrame(frameSize);
   if (options_.paceFrames) {
-    // This frame is given to the driver (the wait flushes); the one before it must be done.
-    if (previousFrame_ != nullptr) {
-      gl_.ClientWaitSync(previousFrame_, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
-      gl_.DeleteSync(previousFrame_);
+    framesInFlight_.push_back(gl_.FenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    if (framesInFlight_.size() > RendererOptions::kFramesInFlight) {
+      gl_.ClientWaitSync(framesInFlight_.front(), GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+      gl_.DeleteSync(framesInFlight_.front());
+      framesInFlight_.pop_front();
     }
-    previousFrame_ = gl_.FenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   }
   // Hands the frame to the driver: without a swap (headless) the driver would otherwise keep
   // every queued frame, and the pictures deleted meanwhile, alive.

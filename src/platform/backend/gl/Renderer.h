@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -29,9 +30,10 @@ struct RendererOptions {
   std::vector<std::filesystem::path> fontFolders;
   Color clearColor{0, 0, 0, 1};
   PixelSize atlasSize{2048, 2048};
-  // Where no display paces the frames (headless), a frame is submitted only once the one before
-  // it is finished: else the driver queues frame after frame, each with its own storage.
+  // Where no display paces the frames (headless), at most kFramesInFlight submitted frames are left
+  // unfinished: else the driver queues frame after frame, each with its own storage.
   bool paceFrames = false;
+  static constexpr std::size_t kFramesInFlight = 2;
 };
 
 struct RenderStats {
@@ -126,7 +128,8 @@ class Renderer {
   ScenePass* scenePass_ = nullptr;
   std::map<StreamTextureId, Stream> streams_;
   std::uint64_t streamChanges_ = 0;
-  GLsync previousFrame_ = nullptr;  // with paceFrames: finished once the last frame submitted is
+  // With paceFrames: a fence after each frame still in the driver's hands, the oldest first.
+  std::deque<GLsync> framesInFlight_;
   RenderStats stats_;
   bool atlasOverflowLogged_ = false;
 };

@@ -130,7 +130,7 @@ PictureLookup PictureCache::acquire(std::string_view path, PixelSize onScreen, s
 }
 
 void PictureCache::evictOverBudget(std::size_t incoming) {
-  bool any = false;
+  bool released = false;
   while (residentBytes_ + incoming > budget_) {
     Entry* victimEntry = nullptr;
     std::size_t victimIndex = 0;
@@ -147,9 +147,11 @@ void PictureCache::evictOverBudget(std::size_t incoming) {
     victimEntry->variants.erase(victimEntry->variants.begin() + static_cast<std::ptrdiff_t>(victimIndex));
     uploader_.release(v.texture.texture);
     residentBytes_ -= v.bytes;
-    any = true;
+    released = true;
   }
-  if (any) released();
+  // Headless runs (the immediate mode): the driver frees a texture only once no frame in its queue
+  // draws it; waiting here makes it go before the new one is uploaded.
+  if (released && loader_.mode() == PictureLoader::Mode::Immediate) uploader_.settle();
 }
 
 void PictureCache::endFrame(PixelSize frame) {
@@ -172,13 +174,8 @@ void PictureCache::endFrame(PixelSize frame) {
     residentBytes_ -= it->bytes;
     variants.erase(it);
   }
-  released();
-}
-
-void PictureCache::released() {
-  // Headless runs (the immediate mode): the driver frees a texture only once no frame in its queue
-  // draws it; waiting here makes it go before the next one is uploaded.
-  if (loader_.mode() == PictureLoader::Mode::Immediate) uploader_.settle();
+  // No wait for the driver: these were drawn in earlier frames only, and headless frames are paced
+  // (the renderer leaves at most two unfinished), so the driver lets them go within two frames.
 }
 
 }  // namespace engine::backend

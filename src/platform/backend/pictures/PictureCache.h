@@ -102,7 +102,6 @@ class PictureCache : public PictureAvailability {
 
   // Evicts the least recently drawn until what is resident and incoming fits the budget.
   void evictOverBudget(std::size_t incoming = 0);
-  void released();
 
   PictureLoader& loader_;
   TextureUploader& uploader_;
