@@ -55,6 +55,7 @@ struct FieldDescription {
     ValueKind kind = ValueKind::Text;
     void* (*member)(void* owner) = nullptr;
     const void* (*constMember)(const void* owner) = nullptr;
+    void (*reset)(void* owner) = nullptr;         // back to the member's default
     const ClassDescription* itemClass = nullptr;  // Record and both lists
     std::string_view itemElement;                 // WrappedList
     const RecordAccess* record = nullptr;
@@ -101,6 +102,12 @@ void* memberOf(void* owner) {
 template <class Owner, auto Member>
 const void* constMemberOf(const void* owner) {
     return &(static_cast<const Owner*>(owner)->*Member);
+}
+
+template <class Owner, auto Member>
+void resetOf(void* owner) {
+    auto& member = static_cast<Owner*>(owner)->*Member;
+    member = std::remove_reference_t<decltype(member)>{};
 }
 
 template <class R>
@@ -156,6 +163,7 @@ constexpr FieldDescription field(std::string_view element, std::string_view prop
     description.property = property;
     description.member = &detail::memberOf<Owner, Member>;
     description.constMember = &detail::constMemberOf<Owner, Member>;
+    description.reset = &detail::resetOf<Owner, Member>;
     if constexpr (std::is_same_v<M, std::optional<std::string>>) {
         description.kind = ValueKind::Text;
     } else if constexpr (std::is_same_v<M, std::optional<std::int32_t>>) {
@@ -201,6 +209,7 @@ constexpr FieldDescription wrappedField(std::string_view element, std::string_vi
     description.kind = ValueKind::WrappedList;
     description.member = &detail::memberOf<Owner, Member>;
     description.constMember = &detail::constMemberOf<Owner, Member>;
+    description.reset = &detail::resetOf<Owner, Member>;
     description.itemClass = &Describe<Item>::value;
     description.itemElement = itemElement;
     description.list = &detail::listAccess<Item>;

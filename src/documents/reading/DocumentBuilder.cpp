@@ -3,7 +3,6 @@
 #include "documents/DocumentReader.h"
 
 #include "documents/reading/Lexical.h"
-#include "platform/xml/RawContent.h"
 #include "platform/xml/XmlParser.h"
 
 #include <array>
@@ -133,12 +132,11 @@ void clearOptionalNumber(const FieldDescription& field, void* owner) {
 
 // Builds the object tree while the parser walks the elements. Of a once-only element given twice,
 // the last one counts: each occurrence replaces what the one before it left.
-class DocumentBuilder final : public Xml::ContentHandler {
+class DocumentBuilder {
 public:
-    DocumentBuilder(std::string_view text, const ClassDescription& root, void* object)
-        : text_(text), root_(root), rootObject_(object) {}
+    DocumentBuilder(const ClassDescription& root, void* object) : root_(root), rootObject_(object) {}
 
-    std::optional<Xml::Failure> startElement(const Xml::StartTag& tag) override {
+    std::optional<Xml::Failure> startElement(const Xml::StartTag& tag) {
         if (openFrames_ + skipDepth_ >= kDeepestNesting) return tooDeep(tag.offset());
         if (skipDepth_ > 0) {
             ++skipDepth_;
@@ -159,7 +157,7 @@ public:
         return std::nullopt;
     }
 
-    std::optional<Xml::Failure> endElement(const Xml::EndTag&) override {
+    std::optional<Xml::Failure> endElement(const Xml::EndTag&) {
         if (skipDepth_ > 0) {
             --skipDepth_;
             return std::nullopt;
@@ -173,6 +171,16 @@ public:
         return std::nullopt;
     }
 
+    // A piece of the open value's content.
+    void text(std::string_view piece) { content_->append(piece); }
+
+    void restart() {
+        for (const FieldDescription& field : root_.fields) field.reset(rootObject_);
+        openFrames_ = 0;
+        value_ = OpenValue{};
+        skipDepth_ = 0;
+    }
+
 private:
     // An open record being filled, or a wrapped list taking items.
     struct Frame {
@@ -181,15 +189,12 @@ private:
         const FieldDescription* wrapper = nullptr;      // a wrapped list's
     };
 
-    // The text or number element being read: its content is taken when it closes, from the start
-    // tag's end up to the end tag. It holds no element, so at most one is open, and it needs no
-    // frame. Offsets fit 32 bits: longer texts are refused.
+    // The text or number element being read: its content comes in pieces until it closes. It
+    // holds no element, so at most one is open, and it needs no frame.
     struct OpenValue {
         void* owner = nullptr;
         const FieldDescription* field = nullptr;  // none when no value is open
-        std::uint32_t offset = 0;                 // of the start tag; asked for numbers only
-        std::uint32_t contentBegin = 0;
-        bool empty = false;  // an empty-element tag: its start tag ends in "/>"
+        std::size_t offset = 0;                   // of the start tag; asked for numbers only
         bool nil = false;
     };
 
@@ -220,45 +225,37 @@ private:
         }
     }
 
+    // A text is read straight into its property; on failure the whole object is dropped anyway.
     void openValue(void* owner, const FieldDescription& field, const Xml::StartTag& tag) {
-        const std::size_t contentBegin = tag.contentBegin();
-        const bool number = field.kind != ValueKind::Text;
-        value_ = OpenValue{owner,
-                           &field,
-                           number ? static_cast<std::uint32_t>(tag.offset()) : 0,
-                           static_cast<std::uint32_t>(contentBegin),
-                           contentBegin >= 2 && text_[contentBegin - 2] == '/',
-                           isOptionalNumber(field.kind) && hasNilMarker(tag.attributes)};
+        if (field.kind == ValueKind::Text) {
+            content_ = &static_cast<std::optional<std::string>*>(field.member(owner))->emplace();
+            value_ = OpenValue{owner, &field, 0, false};
+        } else {
+            number_.clear();
+            content_ = &number_;
+            value_ = OpenValue{owner, &field, tag.offset(), isOptionalNumber(field.kind) && hasNilMarker(tag.attributes)};
+        }
+        tag.reportText();
     }
 
-    // The content is decoded straight into a text property; on failure the whole object is
-    // dropped anyway.
     std::optional<Xml::Failure> storeValue(const OpenValue& value) {
         const FieldDescription& field = *value.field;
+        if (field.kind == ValueKind::Text) return std::nullopt;
         if (value.nil) {
             clearOptionalNumber(field, value.owner);
             return std::nullopt;
         }
-        const bool text = field.kind == ValueKind::Text;
-        std::string& content =
-            text ? static_cast<std::optional<std::string>*>(field.member(value.owner))->emplace() : number_;
-        Xml::ContentFailure failure;
-        if (value.empty) {
-            content.clear();
-        } else if (!Xml::decodeUntilEndTag(text_, value.contentBegin, content, failure)) {
-            return Xml::Failure{std::move(failure.message), value.contentBegin + failure.offset};
-        }
-        if (!text && !storeNumber(field, value.owner, number_)) return numberFailure(field, number_, value.offset);
+        if (!storeNumber(field, value.owner, number_)) return numberFailure(field, number_, value.offset);
         return std::nullopt;
     }
 
-    std::string_view text_;
     const ClassDescription& root_;
     void* rootObject_;
     // The open records and wrapped lists; the nesting limit bounds them.
     std::array<Frame, kDeepestNesting> frames_;
     std::size_t openFrames_ = 0;
     OpenValue value_;
+    std::string* content_ = &number_;  // where the open value's pieces go
     std::size_t skipDepth_ = 0;
     std::string number_;  // content of the number element being converted, reused
 };
@@ -270,7 +267,7 @@ Xml::Failure tooDeep(std::size_t offset) {
 }
 
 std::optional<ReadError> readInto(std::string_view xml, const ClassDescription& description, void* object) {
-    DocumentBuilder builder(xml, description, object);
+    DocumentBuilder builder(description, object);
     auto error = Xml::parseXml(xml, builder);
     if (!error) return std::nullopt;
     return ReadError{std::move(error->message), error->line, error->column};
