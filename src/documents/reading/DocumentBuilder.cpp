@@ -88,48 +88,6 @@ Xml::Failure numberFailure(const FieldDescription& field, std::string_view conte
                         offset};
 }
 
-// Stores a number; false when the content does not convert.
-bool storeNumber(const FieldDescription& field, void* owner, std::string_view content) {
-    void* member = field.member(owner);
-    switch (field.kind) {
-        case ValueKind::OptionalInt: {
-            const auto value = parseInt(content);
-            if (value) *static_cast<std::optional<std::int32_t>*>(member) = *value;
-            return value.has_value();
-        }
-        case ValueKind::OptionalFloat: {
-            const auto value = parseFloat(content);
-            if (value) *static_cast<std::optional<float>*>(member) = *value;
-            return value.has_value();
-        }
-        case ValueKind::Float: {
-            const auto value = parseFloat(content);
-            if (value) *static_cast<float*>(member) = *value;
-            return value.has_value();
-        }
-        case ValueKind::Double: {
-            const auto value = parseDouble(content);
-            if (value) *static_cast<double*>(member) = *value;
-            return value.has_value();
-        }
-        case ValueKind::Byte: {
-            const auto value = parseUnsignedByte(content);
-            if (value) *static_cast<std::uint8_t*>(member) = *value;
-            return value.has_value();
-        }
-        default: return false;
-    }
-}
-
-void clearOptionalNumber(const FieldDescription& field, void* owner) {
-    void* member = field.member(owner);
-    if (field.kind == ValueKind::OptionalInt) {
-        static_cast<std::optional<std::int32_t>*>(member)->reset();
-    } else {
-        static_cast<std::optional<float>*>(member)->reset();
-    }
-}
-
 // Builds the object tree while the parser walks the elements. Of a once-only element given twice,
 // the last one counts: each occurrence replaces what the one before it left.
 class DocumentBuilder {
@@ -216,25 +174,23 @@ private:
         }
         void* owner = parent.object;
         switch (field->kind) {
-            case ValueKind::Record: pushRecord(*field->itemClass, field->record->fresh(field->member(owner))); return;
-            case ValueKind::RepeatedList: pushRecord(*field->itemClass, field->list->append(field->member(owner))); return;
-            case ValueKind::WrappedList:
-                frames_[openFrames_++] = Frame{field->wrapped->fresh(field->member(owner)), nullptr, field};
+            case ValueKind::Record:
+            case ValueKind::RepeatedList: pushRecord(*field->itemClass, field->enter(owner)); return;
+            case ValueKind::WrappedList: frames_[openFrames_++] = Frame{field->enter(owner), nullptr, field}; return;
+            case ValueKind::Text:
+                // Read straight into its property; on failure the whole object is dropped anyway.
+                content_ = static_cast<std::string*>(field->enter(owner));
+                value_ = OpenValue{owner, field, 0, false};
+                tag.reportText();
                 return;
-            default: openValue(owner, *field, tag); return;
+            default: openNumber(owner, *field, tag); return;
         }
     }
 
-    // A text is read straight into its property; on failure the whole object is dropped anyway.
-    void openValue(void* owner, const FieldDescription& field, const Xml::StartTag& tag) {
-        if (field.kind == ValueKind::Text) {
-            content_ = &static_cast<std::optional<std::string>*>(field.member(owner))->emplace();
-            value_ = OpenValue{owner, &field, 0, false};
-        } else {
-            number_.clear();
-            content_ = &number_;
-            value_ = OpenValue{owner, &field, tag.offset(), isOptionalNumber(field.kind) && hasNilMarker(tag.attributes)};
-        }
+    void openNumber(void* owner, const FieldDescription& field, const Xml::StartTag& tag) {
+        number_.clear();
+        content_ = &number_;
+        value_ = OpenValue{owner, &field, tag.offset(), isOptionalNumber(field.kind) && hasNilMarker(tag.attributes)};
         tag.reportText();
     }
 
@@ -242,10 +198,10 @@ private:
         const FieldDescription& field = *value.field;
         if (field.kind == ValueKind::Text) return std::nullopt;
         if (value.nil) {
-            clearOptionalNumber(field, value.owner);
+            field.reset(value.owner);
             return std::nullopt;
         }
-        if (!storeNumber(field, value.owner, number_)) return numberFailure(field, number_, value.offset);
+        if (!field.store(value.owner, number_)) return numberFailure(field, number_, value.offset);
         return std::nullopt;
     }
 
