@@ -135,6 +135,7 @@ std::optional<Outcome> parseOnce(ParseState& state, std::string_view parsed, Doc
     state.parser = parser.get();
     XML_SetUserData(parser.get(), &state);
     XML_SetElementHandler(parser.get(), callbacks.start, callbacks.end);
+    if (callbacks.text != nullptr) XML_SetCharacterDataHandler(parser.get(), callbacks.text);
     XML_SetEntityDeclHandler(parser.get(), onEntityDeclaration);
     XML_SetSkippedEntityHandler(parser.get(), onSkippedEntity);
     XML_SetXmlDeclHandler(parser.get(), onXmlDeclaration);
@@ -164,17 +165,6 @@ std::size_t currentLength(XML_ParserStruct* parser) {
     return static_cast<std::size_t>(std::max(0, XML_GetCurrentByteCount(parser)));
 }
 
-void reportText(ParseState& state) {
-    if (state.textCallback == nullptr || state.textDepth != 0) return;
-    state.textDepth = state.depth;
-    XML_SetCharacterDataHandler(state.parser, state.textCallback);
-}
-
-void stopReportingText(ParseState& state) {
-    state.textDepth = 0;
-    XML_SetCharacterDataHandler(state.parser, nullptr);
-}
-
 void stopWith(ParseState& state, std::optional<Failure>& failure) {
     stop(state, std::move(*failure));
     failure.reset();
@@ -202,7 +192,6 @@ std::optional<ParseError> parse(ParseState& state, Doctype doctype, const Callba
     const std::string_view text = state.text;
     if (text.size() > static_cast<std::size_t>(INT_MAX)) return ParseError{"document too large", 0, 0, true};
     if (startsLikeUtf16(text)) return ParseError{"document is UTF-16; only UTF-8 is read", 1, 1, true};
-    state.textCallback = callbacks.text;
 
     std::optional<Outcome> outcome = parseOnce(state, text, doctype, callbacks);
     // XML refuses references to some scalar values that documents may hold; the parser then reads

@@ -51,7 +51,6 @@ struct ParseState {
     std::string_view text;  // as the caller gave it
     XML_ParserStruct* parser = nullptr;
     void* handler = nullptr;
-    TextCallback textCallback = nullptr;
     std::optional<Failure> failure;
     std::size_t depth = 0;
     std::size_t textDepth = 0;  // of the element whose text is reported; 0 when none is
@@ -61,8 +60,6 @@ struct ParseState {
 
 std::size_t currentOffset(XML_ParserStruct* parser);
 std::size_t currentLength(XML_ParserStruct* parser);
-void reportText(ParseState& state);
-void stopReportingText(ParseState& state);
 // Kept out of the element callbacks, which then need no stack frame of their own.
 [[gnu::noinline]] void stopWith(ParseState& state, std::optional<Failure>& failure);
 // A piece of one character may not be what the text holds there: the parser turns every line
@@ -97,7 +94,9 @@ public:
     // references resolved, CDATA sections as they are, comments and processing instructions
     // dropped, line ends exactly as stored, in pieces that join to the whole content. For a
     // handler that takes no text this does nothing.
-    void reportText() const { detail::reportText(state_); }
+    void reportText() const {
+        if (state_.textDepth == 0) state_.textDepth = state_.depth;
+    }
 
 private:
     detail::ParseState& state_;
@@ -154,7 +153,7 @@ template <class H>
 void onEndElement(void* data, const char*) {
     auto& state = *static_cast<ParseState*>(data);
     if (state.failure) return;
-    if (state.depth == state.textDepth) stopReportingText(state);
+    if (state.depth == state.textDepth) state.textDepth = 0;
     --state.depth;
     std::optional<Failure> failure = static_cast<H*>(state.handler)->endElement(EndTag(state.parser));
     if (failure) [[unlikely]] stopWith(state, failure);
@@ -163,7 +162,7 @@ void onEndElement(void* data, const char*) {
 template <class H>
 void onText(void* data, const char* piece, int length) {
     auto& state = *static_cast<ParseState*>(data);
-    if (state.failure) return;
+    if (state.textDepth == 0 || state.failure) return;
     std::string_view text(piece, static_cast<std::size_t>(length));
     if (length == 1 && (*piece == '\n' || (*piece == '\t' && state.legalised))) [[unlikely]] {
         text = restoredPiece(state, text);
