@@ -120,10 +120,10 @@ public:
             --skipDepth_;
             return std::nullopt;
         }
-        if (value_.field != nullptr) {
-            const OpenValue value = value_;
+        if (const FieldDescription* field = value_.field) {
             value_.field = nullptr;
-            return storeValue(value);
+            if (field->kind == ValueKind::Text) return std::nullopt;  // already in its property
+            return storeNumber(*field);
         }
         if (openFrames_ > 0) --openFrames_;
         return std::nullopt;
@@ -152,8 +152,8 @@ private:
     struct OpenValue {
         void* owner = nullptr;
         const FieldDescription* field = nullptr;  // none when no value is open
-        std::size_t offset = 0;                   // of the start tag; asked for numbers only
-        bool nil = false;
+        std::size_t offset = 0;                   // of the start tag; numbers only
+        bool nil = false;                         // numbers only
     };
 
     void pushRecord(const ClassDescription& description, void* object) {
@@ -180,7 +180,8 @@ private:
             case ValueKind::Text:
                 // Read straight into its property; on failure the whole object is dropped anyway.
                 content_ = static_cast<std::string*>(field->enter(owner));
-                value_ = OpenValue{owner, field, 0, false};
+                value_.owner = owner;
+                value_.field = field;
                 tag.reportText();
                 return;
             default: openNumber(owner, *field, tag); return;
@@ -194,14 +195,13 @@ private:
         tag.reportText();
     }
 
-    std::optional<Xml::Failure> storeValue(const OpenValue& value) {
-        const FieldDescription& field = *value.field;
-        if (field.kind == ValueKind::Text) return std::nullopt;
-        if (value.nil) {
-            field.reset(value.owner);
+    // Kept out of the element handlers: few elements are numbers.
+    [[gnu::noinline]] std::optional<Xml::Failure> storeNumber(const FieldDescription& field) {
+        if (value_.nil) {
+            field.reset(value_.owner);
             return std::nullopt;
         }
-        if (!field.store(value.owner, number_)) return numberFailure(field, number_, value.offset);
+        if (!field.store(value_.owner, number_)) return numberFailure(field, number_, value_.offset);
         return std::nullopt;
     }
 
