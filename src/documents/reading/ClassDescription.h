@@ -256,7 +256,6 @@ constexpr FieldDescription wrappedField(std::string_view element, std::string_vi
     description.enter = &detail::enter<Owner, Member>;
     description.reset = &detail::resetOf<Owner, Member>;
     description.constMember = &detail::constMemberOf<Owner, Member>;
-    description.reset = &detail::resetOf<Owner, Member>;
     description.itemClass = &Describe<Item>::value;
     description.itemElement = itemElement;
     description.list = &detail::listAccess<Item>;
