@@ -53,6 +53,23 @@ void ExpatWithoutHandlers(benchmark::State& state) {
 }
 BENCHMARK(ExpatWithoutHandlers);
 
+// What the parser itself costs once a reader listens: namespaces on, and element and character
+// data handlers that do nothing. No reader can come below this.
+void ExpatWithEmptyHandlers(benchmark::State& state) {
+    const std::string& text = document();
+    for (auto _ : state) {
+        XML_Parser parser = XML_ParserCreateNS("UTF-8", '|');
+        XML_SetElementHandler(parser, [](void*, const XML_Char*, const XML_Char**) {}, [](void*, const XML_Char*) {});
+        XML_SetCharacterDataHandler(parser, [](void*, const XML_Char*, int) {});
+        const XML_Status status = XML_Parse(parser, text.data(), static_cast<int>(text.size()), XML_TRUE);
+        XML_ParserFree(parser);
+        if (status != XML_STATUS_OK) std::abort();
+        benchmark::DoNotOptimize(status);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(ExpatWithEmptyHandlers);
+
 void CheckXml(benchmark::State& state) {
     const std::string& text = document();
     for (auto _ : state) {

@@ -4,8 +4,7 @@
 
 #include "media/Registration.h"
 #include "navigation/Registration.h"
-#include "platform/backend/audio/FfmpegDecoding.h"
-#include "platform/backend/video/FfmpegVideoDecoding.h"
+#include "platform/backend/media/MediaModule.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/ProcessReset.h"
 #include "platform/media/AudioSource.h"
@@ -23,8 +22,8 @@ void registerComponents() {
   static bool done = false;
   if (done) return;
   done = true;
-  engine::AudioDecoding::install(&engine::backend::ffmpegDecoding());
-  engine::VideoDecoding::install(&engine::backend::ffmpegVideoDecoding());
+  engine::AudioDecoding::install(&engine::backend::moduleAudioDecoding());
+  engine::VideoDecoding::install(&engine::backend::moduleVideoDecoding());
   engine::registerUiComponents();
   engine::scene3d::registerScene3dComponents();
   auto& r = engine::ComponentRegistry::instance();

@@ -19,16 +19,17 @@ std::string megabytes(std::size_t bytes) {
 }
 
 // Counts open elements only, for checkXml; the reader's own builder counts the same.
-class NestingCounter final : public Xml::ContentHandler {
+class NestingCounter {
 public:
-    std::optional<Xml::Failure> startElement(const Xml::StartTag& tag) override {
+    std::optional<Xml::Failure> startElement(const Xml::StartTag& tag) {
         if (++depth_ > kDeepestNesting) return Reading::tooDeep(tag.offset());
         return std::nullopt;
     }
-    std::optional<Xml::Failure> endElement(const Xml::EndTag&) override {
+    std::optional<Xml::Failure> endElement(const Xml::EndTag&) {
         --depth_;
         return std::nullopt;
     }
+    void restart() { depth_ = 0; }
 
 private:
     std::size_t depth_ = 0;

@@ -44,12 +44,28 @@ TEST(ReaderText, ContentIsKeptAsStored) {
         {"&#1;&#x1F;&#xFFFE;&#xFFFF;", "\x01\x1F\xEF\xBF\xBE\xEF\xBF\xBF"},
         {"a&#0;b", "a\0b"s},
         {"&#x0000000001;", "\x01"},
+        // The same with tabs, line ends and CDATA beside them, stored and referred to.
+        {"\t&#9;&#x9;&#1;\r\n<![CDATA[\t\r&#1;]]>\r", "\t\t\t\x01\r\n\t\r&#1;\r"},
     };
     for (const TextCase& c : cases) {
         const auto result = readToast(c.content);
         ASSERT_TRUE(result) << c.content << ": " << result.error().message;
         EXPECT_EQ(result.value().body->toast, c.expected) << c.content;
     }
+}
+
+// Such a reference is found only once the parser meets it: what was read before it is read again,
+// and must not be there twice.
+TEST(ReaderText, WhatCameBeforeAReferenceToACharacterOutsideXmlIsReadOnce) {
+    const auto result = readDocument<MainScene>(
+        "<scene><type>main</type><body><tiles><tilegroup><tile><text>a</text></tile><tile><text>b</text></tile>"
+        "</tilegroup></tiles><toast>&#1;</toast></body></scene>");
+    ASSERT_TRUE(result) << result.error().message;
+    const auto& groups = result.value().body->Tiles->Tilegroup;
+    ASSERT_EQ(groups.size(), 1u);
+    ASSERT_EQ(groups[0].Tile.size(), 2u);
+    EXPECT_EQ(groups[0].Tile[1].Text, "b");
+    EXPECT_EQ(result.value().body->toast, "\x01");
 }
 
 TEST(ReaderText, EmptyElementGivesEmptyStringAndAbsentGivesNone) {

@@ -1,6 +1,6 @@
 #include "app/check/ClipCheck.h"
 
-#include "platform/backend/video/FfmpegVideoDecoding.h"
+#include "platform/backend/media/MediaModule.h"
 
 namespace guide::check {
 
@@ -9,7 +9,7 @@ void checkClip(CheckContext& context, const std::string& path) {
   if (!file) return;
   const std::string where = context.displayPath(*file);
   std::string error;
-  auto decoder = engine::backend::ffmpegVideoDecoding().open(engine::MediaLocation(*file), {}, error);
+  auto decoder = engine::backend::moduleVideoDecoding().open(engine::MediaLocation(*file), {}, error);
   engine::VideoPicture first;
   if (decoder && !decoder->next(first)) error = decoder->takeProblem().value_or("no picture in it decodes");
   if (!decoder || first.rgba.empty()) {

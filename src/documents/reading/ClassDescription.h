@@ -3,7 +3,10 @@
 // One description of each document class, used by the reader to build objects from elements and
 // by the JSON writer to print them: a table of fields, each naming its element, its property and
 // how to reach the member. The value type follows from the member's C++ type, so a table cannot
-// disagree with its class.
+// disagree with its class. What the reader does with a member is made for that member, so that
+// an element costs it one call and no lookup of how to reach or fill the member.
+
+#include "documents/reading/Lexical.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -30,9 +33,8 @@ enum class ValueKind : std::uint8_t {
 
 struct ClassDescription;
 
-// Access to a record member, whatever its holder type.
+// Reading a record member, whatever its holder type.
 struct RecordAccess {
-    void* (*fresh)(void* member);               // puts a new default record there and returns it
     const void* (*view)(const void* member);    // the record, or nullptr when there is none
 };
 
@@ -43,9 +45,8 @@ struct ListAccess {
     const void* (*at)(const void* list, std::size_t index);
 };
 
-// Access to a std::optional<std::vector<R>>.
+// Reading a std::optional<std::vector<R>>.
 struct WrappedAccess {
-    void* (*fresh)(void* member);               // puts a new empty list there and returns it
     const void* (*view)(const void* member);    // the list, or nullptr when there is none
 };
 
@@ -53,7 +54,13 @@ struct FieldDescription {
     std::string_view element;
     std::string_view property;
     ValueKind kind = ValueKind::Text;
-    void* (*member)(void* owner) = nullptr;
+    // Where the element's content goes, made anew in the owner: a text's string, a record, a
+    // repeated list's new item, or a wrapped list. Numbers go through `store`.
+    void* (*enter)(void* owner) = nullptr;
+    // A number's content converted into the member; false, leaving it as it was, when it does not
+    // convert.
+    bool (*store)(void* owner, std::string_view content) = nullptr;
+    void (*reset)(void* owner) = nullptr;         // back to the member's default
     const void* (*constMember)(const void* owner) = nullptr;
     const ClassDescription* itemClass = nullptr;  // Record and both lists
     std::string_view itemElement;                 // WrappedList
@@ -94,8 +101,8 @@ template <class U>
 inline constexpr bool isVector<std::vector<U>> = true;
 
 template <class Owner, auto Member>
-void* memberOf(void* owner) {
-    return &(static_cast<Owner*>(owner)->*Member);
+auto& memberOf(void* owner) {
+    return static_cast<Owner*>(owner)->*Member;
 }
 
 template <class Owner, auto Member>
@@ -103,9 +110,58 @@ const void* constMemberOf(const void* owner) {
     return &(static_cast<const Owner*>(owner)->*Member);
 }
 
+template <class Owner, auto Member>
+void resetOf(void* owner) {
+    auto& member = memberOf<Owner, Member>(owner);
+    member = std::remove_reference_t<decltype(member)>{};
+}
+
+// Lists in documents seldom hold a single item, so the first append makes room for a few.
+template <class R>
+R& appendTo(std::vector<R>& items) {
+    if (items.capacity() == 0) items.reserve(4);
+    return items.emplace_back();
+}
+
+// A text, a record or a list made anew, or a list's new item.
+template <class Owner, auto Member>
+void* enter(void* owner) {
+    auto& member = memberOf<Owner, Member>(owner);
+    using M = std::remove_reference_t<decltype(member)>;
+    if constexpr (isVector<M>) {
+        return &appendTo(member);
+    } else if constexpr (isOptional<M>) {
+        return &member.emplace();
+    } else {
+        member = M{};
+        return &member;
+    }
+}
+
+template <class M>
+auto parseAs(std::string_view content) {
+    if constexpr (std::is_same_v<M, std::optional<std::int32_t>>) {
+        return parseInt(content);
+    } else if constexpr (std::is_same_v<M, std::optional<float>> || std::is_same_v<M, float>) {
+        return parseFloat(content);
+    } else if constexpr (std::is_same_v<M, double>) {
+        return parseDouble(content);
+    } else {
+        static_assert(std::is_same_v<M, std::uint8_t>, "not a number member");
+        return parseUnsignedByte(content);
+    }
+}
+
+template <class Owner, auto Member>
+bool store(void* owner, std::string_view content) {
+    auto& member = memberOf<Owner, Member>(owner);
+    const auto value = parseAs<std::remove_reference_t<decltype(member)>>(content);
+    if (value) member = *value;
+    return value.has_value();
+}
+
 template <class R>
 inline constexpr RecordAccess optionalRecordAccess{
-    [](void* member) -> void* { return &static_cast<std::optional<R>*>(member)->emplace(); },
     [](const void* member) -> const void* {
         const auto& holder = *static_cast<const std::optional<R>*>(member);
         return holder ? &*holder : nullptr;
@@ -114,22 +170,12 @@ inline constexpr RecordAccess optionalRecordAccess{
 
 template <class R>
 inline constexpr RecordAccess valueRecordAccess{
-    [](void* member) -> void* {
-        auto& record = *static_cast<R*>(member);
-        record = R{};
-        return &record;
-    },
     [](const void* member) -> const void* { return member; },
 };
 
-// Lists in documents seldom hold a single item, so the first append makes room for a few.
 template <class R>
 inline constexpr ListAccess listAccess{
-    [](void* list) -> void* {
-        auto& items = *static_cast<std::vector<R>*>(list);
-        if (items.capacity() == 0) items.reserve(4);
-        return &items.emplace_back();
-    },
+    [](void* list) -> void* { return &appendTo(*static_cast<std::vector<R>*>(list)); },
     [](const void* list) -> std::size_t { return static_cast<const std::vector<R>*>(list)->size(); },
     [](const void* list, std::size_t index) -> const void* {
         return &(*static_cast<const std::vector<R>*>(list))[index];
@@ -138,7 +184,6 @@ inline constexpr ListAccess listAccess{
 
 template <class R>
 inline constexpr WrappedAccess wrappedAccess{
-    [](void* member) -> void* { return &static_cast<std::optional<std::vector<R>>*>(member)->emplace(); },
     [](const void* member) -> const void* {
         const auto& holder = *static_cast<const std::optional<std::vector<R>>*>(member);
         return holder ? &*holder : nullptr;
@@ -154,34 +199,43 @@ constexpr FieldDescription field(std::string_view element, std::string_view prop
     FieldDescription description;
     description.element = element;
     description.property = property;
-    description.member = &detail::memberOf<Owner, Member>;
     description.constMember = &detail::constMemberOf<Owner, Member>;
+    description.reset = &detail::resetOf<Owner, Member>;
     if constexpr (std::is_same_v<M, std::optional<std::string>>) {
         description.kind = ValueKind::Text;
+        description.enter = &detail::enter<Owner, Member>;
     } else if constexpr (std::is_same_v<M, std::optional<std::int32_t>>) {
         description.kind = ValueKind::OptionalInt;
+        description.store = &detail::store<Owner, Member>;
     } else if constexpr (std::is_same_v<M, std::optional<float>>) {
         description.kind = ValueKind::OptionalFloat;
+        description.store = &detail::store<Owner, Member>;
     } else if constexpr (std::is_same_v<M, float>) {
         description.kind = ValueKind::Float;
+        description.store = &detail::store<Owner, Member>;
     } else if constexpr (std::is_same_v<M, double>) {
         description.kind = ValueKind::Double;
+        description.store = &detail::store<Owner, Member>;
     } else if constexpr (std::is_same_v<M, std::uint8_t>) {
         description.kind = ValueKind::Byte;
+        description.store = &detail::store<Owner, Member>;
     } else if constexpr (detail::isVector<M>) {
         using Item = typename M::value_type;
         description.kind = ValueKind::RepeatedList;
+        description.enter = &detail::enter<Owner, Member>;
         description.itemClass = &Describe<Item>::value;
         description.list = &detail::listAccess<Item>;
     } else if constexpr (detail::isOptional<M>) {
         using Record = typename M::value_type;
         static_assert(!detail::isVector<Record>, "a wrapped list needs its item element: use wrappedField()");
         description.kind = ValueKind::Record;
+        description.enter = &detail::enter<Owner, Member>;
         description.itemClass = &Describe<Record>::value;
         description.record = &detail::optionalRecordAccess<Record>;
     } else {
         static_assert(Described<M>, "member type has no document description");
         description.kind = ValueKind::Record;
+        description.enter = &detail::enter<Owner, Member>;
         description.itemClass = &Describe<M>::value;
         description.record = &detail::valueRecordAccess<M>;
     }
@@ -199,7 +253,8 @@ constexpr FieldDescription wrappedField(std::string_view element, std::string_vi
     description.element = element;
     description.property = property;
     description.kind = ValueKind::WrappedList;
-    description.member = &detail::memberOf<Owner, Member>;
+    description.enter = &detail::enter<Owner, Member>;
+    description.reset = &detail::resetOf<Owner, Member>;
     description.constMember = &detail::constMemberOf<Owner, Member>;
     description.itemClass = &Describe<Item>::value;
     description.itemElement = itemElement;

@@ -3,7 +3,6 @@
 #include "documents/DocumentReader.h"
 
 #include "documents/reading/Lexical.h"
-#include "platform/xml/RawContent.h"
 #include "platform/xml/XmlParser.h"
 
 #include <array>
@@ -89,56 +88,13 @@ Xml::Failure numberFailure(const FieldDescription& field, std::string_view conte
                         offset};
 }
 
-// Stores a number; false when the content does not convert.
-bool storeNumber(const FieldDescription& field, void* owner, std::string_view content) {
-    void* member = field.member(owner);
-    switch (field.kind) {
-        case ValueKind::OptionalInt: {
-            const auto value = parseInt(content);
-            if (value) *static_cast<std::optional<std::int32_t>*>(member) = *value;
-            return value.has_value();
-        }
-        case ValueKind::OptionalFloat: {
-            const auto value = parseFloat(content);
-            if (value) *static_cast<std::optional<float>*>(member) = *value;
-            return value.has_value();
-        }
-        case ValueKind::Float: {
-            const auto value = parseFloat(content);
-            if (value) *static_cast<float*>(member) = *value;
-            return value.has_value();
-        }
-        case ValueKind::Double: {
-            const auto value = parseDouble(content);
-            if (value) *static_cast<double*>(member) = *value;
-            return value.has_value();
-        }
-        case ValueKind::Byte: {
-            const auto value = parseUnsignedByte(content);
-            if (value) *static_cast<std::uint8_t*>(member) = *value;
-            return value.has_value();
-        }
-        default: return false;
-    }
-}
-
-void clearOptionalNumber(const FieldDescription& field, void* owner) {
-    void* member = field.member(owner);
-    if (field.kind == ValueKind::OptionalInt) {
-        static_cast<std::optional<std::int32_t>*>(member)->reset();
-    } else {
-        static_cast<std::optional<float>*>(member)->reset();
-    }
-}
-
 // Builds the object tree while the parser walks the elements. Of a once-only element given twice,
 // the last one counts: each occurrence replaces what the one before it left.
-class DocumentBuilder final : public Xml::ContentHandler {
+class DocumentBuilder {
 public:
-    DocumentBuilder(std::string_view text, const ClassDescription& root, void* object)
-        : text_(text), root_(root), rootObject_(object) {}
+    DocumentBuilder(const ClassDescription& root, void* object) : root_(root), rootObject_(object) {}
 
-    std::optional<Xml::Failure> startElement(const Xml::StartTag& tag) override {
+    std::optional<Xml::Failure> startElement(const Xml::StartTag& tag) {
         if (openFrames_ + skipDepth_ >= kDeepestNesting) return tooDeep(tag.offset());
         if (skipDepth_ > 0) {
             ++skipDepth_;
@@ -159,18 +115,28 @@ public:
         return std::nullopt;
     }
 
-    std::optional<Xml::Failure> endElement(const Xml::EndTag&) override {
+    std::optional<Xml::Failure> endElement(const Xml::EndTag&) {
         if (skipDepth_ > 0) {
             --skipDepth_;
             return std::nullopt;
         }
-        if (value_.field != nullptr) {
-            const OpenValue value = value_;
+        if (const FieldDescription* field = value_.field) {
             value_.field = nullptr;
-            return storeValue(value);
+            if (field->kind == ValueKind::Text) return std::nullopt;  // already in its property
+            return storeNumber(*field);
         }
         if (openFrames_ > 0) --openFrames_;
         return std::nullopt;
+    }
+
+    // A piece of the open value's content.
+    void text(std::string_view piece) { content_->append(piece); }
+
+    void restart() {
+        for (const FieldDescription& field : root_.fields) field.reset(rootObject_);
+        openFrames_ = 0;
+        value_ = OpenValue{};
+        skipDepth_ = 0;
     }
 
 private:
@@ -181,16 +147,13 @@ private:
         const FieldDescription* wrapper = nullptr;      // a wrapped list's
     };
 
-    // The text or number element being read: its content is taken when it closes, from the start
-    // tag's end up to the end tag. It holds no element, so at most one is open, and it needs no
-    // frame. Offsets fit 32 bits: longer texts are refused.
+    // The text or number element being read: its content comes in pieces until it closes. It
+    // holds no element, so at most one is open, and it needs no frame.
     struct OpenValue {
         void* owner = nullptr;
         const FieldDescription* field = nullptr;  // none when no value is open
-        std::uint32_t offset = 0;                 // of the start tag; asked for numbers only
-        std::uint32_t contentBegin = 0;
-        bool empty = false;  // an empty-element tag: its start tag ends in "/>"
-        bool nil = false;
+        std::size_t offset = 0;                   // of the start tag; numbers only
+        bool nil = false;                         // numbers only
     };
 
     void pushRecord(const ClassDescription& description, void* object) {
@@ -211,54 +174,44 @@ private:
         }
         void* owner = parent.object;
         switch (field->kind) {
-            case ValueKind::Record: pushRecord(*field->itemClass, field->record->fresh(field->member(owner))); return;
-            case ValueKind::RepeatedList: pushRecord(*field->itemClass, field->list->append(field->member(owner))); return;
-            case ValueKind::WrappedList:
-                frames_[openFrames_++] = Frame{field->wrapped->fresh(field->member(owner)), nullptr, field};
+            case ValueKind::Record:
+            case ValueKind::RepeatedList: pushRecord(*field->itemClass, field->enter(owner)); return;
+            case ValueKind::WrappedList: frames_[openFrames_++] = Frame{field->enter(owner), nullptr, field}; return;
+            case ValueKind::Text:
+                // Read straight into its property; on failure the whole object is dropped anyway.
+                content_ = static_cast<std::string*>(field->enter(owner));
+                value_.owner = owner;
+                value_.field = field;
+                tag.reportText();
                 return;
-            default: openValue(owner, *field, tag); return;
+            default: openNumber(owner, *field, tag); return;
         }
     }
 
-    void openValue(void* owner, const FieldDescription& field, const Xml::StartTag& tag) {
-        const std::size_t contentBegin = tag.contentBegin();
-        const bool number = field.kind != ValueKind::Text;
-        value_ = OpenValue{owner,
-                           &field,
-                           number ? static_cast<std::uint32_t>(tag.offset()) : 0,
-                           static_cast<std::uint32_t>(contentBegin),
-                           contentBegin >= 2 && text_[contentBegin - 2] == '/',
-                           isOptionalNumber(field.kind) && hasNilMarker(tag.attributes)};
+    void openNumber(void* owner, const FieldDescription& field, const Xml::StartTag& tag) {
+        number_.clear();
+        content_ = &number_;
+        value_ = OpenValue{owner, &field, tag.offset(), isOptionalNumber(field.kind) && hasNilMarker(tag.attributes)};
+        tag.reportText();
     }
 
-    // The content is decoded straight into a text property; on failure the whole object is
-    // dropped anyway.
-    std::optional<Xml::Failure> storeValue(const OpenValue& value) {
-        const FieldDescription& field = *value.field;
-        if (value.nil) {
-            clearOptionalNumber(field, value.owner);
+    // Kept out of the element handlers: few elements are numbers.
+    [[gnu::noinline]] std::optional<Xml::Failure> storeNumber(const FieldDescription& field) {
+        if (value_.nil) {
+            field.reset(value_.owner);
             return std::nullopt;
         }
-        const bool text = field.kind == ValueKind::Text;
-        std::string& content =
-            text ? static_cast<std::optional<std::string>*>(field.member(value.owner))->emplace() : number_;
-        Xml::ContentFailure failure;
-        if (value.empty) {
-            content.clear();
-        } else if (!Xml::decodeUntilEndTag(text_, value.contentBegin, content, failure)) {
-            return Xml::Failure{std::move(failure.message), value.contentBegin + failure.offset};
-        }
-        if (!text && !storeNumber(field, value.owner, number_)) return numberFailure(field, number_, value.offset);
+        if (!field.store(value_.owner, number_)) return numberFailure(field, number_, value_.offset);
         return std::nullopt;
     }
 
-    std::string_view text_;
     const ClassDescription& root_;
     void* rootObject_;
     // The open records and wrapped lists; the nesting limit bounds them.
     std::array<Frame, kDeepestNesting> frames_;
     std::size_t openFrames_ = 0;
     OpenValue value_;
+    std::string* content_ = &number_;  // where the open value's pieces go
     std::size_t skipDepth_ = 0;
     std::string number_;  // content of the number element being converted, reused
 };
@@ -270,7 +223,7 @@ Xml::Failure tooDeep(std::size_t offset) {
 }
 
 std::optional<ReadError> readInto(std::string_view xml, const ClassDescription& description, void* object) {
-    DocumentBuilder builder(xml, description, object);
+    DocumentBuilder builder(description, object);
     auto error = Xml::parseXml(xml, builder);
     if (!error) return std::nullopt;
     return ReadError{std::move(error->message), error->line, error->column};

@@ -26,9 +26,9 @@ bool isXmlChar(char32_t codePoint);
 // Documents may refer to any scalar value, XML itself only to its Char production. To let the
 // parser check everything else, a copy of the text is made in which each reference in element
 // content to a scalar value outside Char is replaced by a reference of the same length to a legal
-// character; offsets stay the same, and the content is later decoded from the original bytes.
-// References in tags, comments, CDATA, processing instructions and the document type declaration
-// are left alone. None when nothing needs replacing.
+// character; offsets stay the same, and the characters referred to are taken from the original
+// bytes. References in tags, comments, CDATA, processing instructions and the document type
+// declaration are left alone. None when nothing needs replacing.
 std::optional<std::string> legaliseContentReferences(std::string_view text);
 
 // Appends the UTF-8 form of a scalar value.

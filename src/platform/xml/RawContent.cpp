@@ -2,7 +2,6 @@
 
 #include "platform/xml/CharacterReferences.h"
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -87,66 +86,52 @@ std::size_t firstMarked(std::uint64_t marks) {
     return std::string_view::npos;
 }
 
-enum class Bound { givenEnd, endTag };
+}  // namespace
 
-// The one decoding walk. With Bound::endTag the content runs from `from` to the first "</" not
-// inside a CDATA section, comment or processing instruction, and `text` may go on past it.
-bool decode(std::string_view text, std::size_t from, Bound bound, std::string& out, ContentFailure& failure) {
-    std::size_t markup = findMarkup(text, from);
+bool decodeContent(std::string_view text, std::string& out, ContentFailure& failure) {
+    std::size_t markup = findMarkup(text, 0);
     // No room reserved up front: most texts with a reference are short and, decoded, fit in the
     // string's own buffer.
-    out.assign(text.substr(from, markup - from));
+    out.assign(text.substr(0, markup));
     while (markup != std::string_view::npos) {
         std::size_t i = markup;
         const std::string_view rest = text.substr(i);
         const char next = rest.size() > 1 ? rest[1] : '\0';
         if (rest.front() == '&' && next == '#') {
             const auto reference = parseCharacterReference(rest);
-            if (!reference) return failAt(failure, i - from, "malformed character reference");
+            if (!reference) return failAt(failure, i, "malformed character reference");
             if (!isScalarValue(reference->codePoint)) {
-                return failAt(failure, i - from, "character reference to a surrogate or beyond U+10FFFF");
+                return failAt(failure, i, "character reference to a surrogate or beyond U+10FFFF");
             }
             appendUtf8(out, reference->codePoint);
             i += reference->length;
         } else if (rest.front() == '&') {
             const PredefinedEntity* entity = predefinedEntityAt(rest);
             if (entity == nullptr) {
-                return failAt(failure, i - from, "reference to an entity other than the five predefined ones");
+                return failAt(failure, i, "reference to an entity other than the five predefined ones");
             }
             out.push_back(entity->character);
             i += entity->reference.size();
-        } else if (next == '/' && bound == Bound::endTag) {
-            return true;
         } else if (next == '!' && rest.starts_with("<![CDATA[")) {
             const std::size_t end = rest.find("]]>", 9);
-            if (end == std::string_view::npos) return failAt(failure, i - from, "unterminated CDATA section");
+            if (end == std::string_view::npos) return failAt(failure, i, "unterminated CDATA section");
             out.append(rest.substr(9, end - 9));
             i += end + 3;
         } else if (next == '!' && rest.starts_with("<!--")) {
             const std::size_t end = rest.find("-->", 4);
-            if (end == std::string_view::npos) return failAt(failure, i - from, "unterminated comment");
+            if (end == std::string_view::npos) return failAt(failure, i, "unterminated comment");
             i += end + 3;
         } else if (next == '?') {
             const std::size_t end = rest.find("?>", 2);
-            if (end == std::string_view::npos) return failAt(failure, i - from, "unterminated processing instruction");
+            if (end == std::string_view::npos) return failAt(failure, i, "unterminated processing instruction");
             i += end + 2;
         } else {
-            return failAt(failure, i - from, "element inside a text");
+            return failAt(failure, i, "element inside a text");
         }
         markup = findMarkup(text, i);
         out.append(text.substr(i, markup - i));  // up to the end when there is no more markup
     }
-    return bound == Bound::givenEnd || failAt(failure, text.size() - from, "text without an end tag");
-}
-
-}  // namespace
-
-bool decodeContent(std::string_view raw, std::string& out, ContentFailure& failure) {
-    return decode(raw, 0, Bound::givenEnd, out, failure);
-}
-
-bool decodeUntilEndTag(std::string_view text, std::size_t from, std::string& out, ContentFailure& failure) {
-    return decode(text, std::min(from, text.size()), Bound::endTag, out, failure);
+    return true;
 }
 
 }  // namespace engine::xml

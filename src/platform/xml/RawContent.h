@@ -20,8 +20,4 @@ struct ContentFailure {
 // cannot be decoded (`out` then holds part of the content).
 bool decodeContent(std::string_view raw, std::string& out, ContentFailure& failure);
 
-// The same for a text-only element whose start tag ends at `from` in the parsed text: its content
-// runs to its end tag, so the end need not be known. `failure.offset` counts from `from`.
-bool decodeUntilEndTag(std::string_view text, std::size_t from, std::string& out, ContentFailure& failure);
-
 }  // namespace engine::xml

@@ -9,6 +9,7 @@
 #include <array>
 #include <climits>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace engine::xml {
@@ -20,17 +21,12 @@ struct ParserDeleter {
 };
 using ParserHandle = std::unique_ptr<XML_ParserStruct, ParserDeleter>;
 
-struct ParseState {
-    std::string_view text;
-    XML_Parser parser = nullptr;
-    ContentHandler* handler = nullptr;
-    std::optional<Failure> failure;
-    std::size_t depth = 0;
-};
+using detail::currentOffset;
+using detail::ParseState;
 
-std::size_t currentOffset(XML_Parser parser) {
-    return static_cast<std::size_t>(std::max<XML_Index>(0, XML_GetCurrentByteIndex(parser)));
-}
+static_assert(std::is_same_v<XML_StartElementHandler, detail::StartCallback> &&
+              std::is_same_v<XML_EndElementHandler, detail::EndCallback> &&
+              std::is_same_v<XML_CharacterDataHandler, detail::TextCallback>);
 
 void stop(ParseState& state, Failure failure) {
     if (!state.failure) state.failure = std::move(failure);
@@ -47,28 +43,6 @@ bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
 bool isPredefinedEntityReference(std::string_view reference) {
     constexpr std::array<std::string_view, 5> names{"&lt;", "&gt;", "&amp;", "&apos;", "&quot;"};
     return std::find(names.begin(), names.end(), reference) != names.end();
-}
-
-// Kept out of the element handlers, which then need no stack frame of their own.
-[[gnu::noinline]] void stopWith(ParseState& state, std::optional<Failure>& failure) {
-    stop(state, std::move(*failure));
-    failure.reset();
-}
-
-void XMLCALL onStartElement(void* data, const XML_Char* name, const XML_Char** attributes) {
-    auto& state = *static_cast<ParseState*>(data);
-    if (state.failure) return;
-    ++state.depth;
-    std::optional<Failure> failure = state.handler->startElement(StartTag(name, attributes, state.parser));
-    if (failure) [[unlikely]] stopWith(state, failure);
-}
-
-void XMLCALL onEndElement(void* data, const XML_Char*) {
-    auto& state = *static_cast<ParseState*>(data);
-    if (state.failure) return;
-    --state.depth;
-    std::optional<Failure> failure = state.handler->endElement(EndTag(state.parser));
-    if (failure) [[unlikely]] stopWith(state, failure);
 }
 
 Failure entityReferenceFailure(std::string_view name, std::size_t offset) {
@@ -139,66 +113,117 @@ int oneBasedColumn(XML_Size column) {
     return column >= static_cast<XML_Size>(INT_MAX) ? INT_MAX : static_cast<int>(column) + 1;
 }
 
-class NoStructure final : public ContentHandler {
+class NoStructure {
 public:
-    std::optional<Failure> startElement(const StartTag&) override { return std::nullopt; }
-    std::optional<Failure> endElement(const EndTag&) override { return std::nullopt; }
+    std::optional<Failure> startElement(const StartTag&) { return std::nullopt; }
+    std::optional<Failure> endElement(const EndTag&) { return std::nullopt; }
+    void restart() {}
 };
 
-}  // namespace
+struct Outcome {
+    XML_Status status = XML_STATUS_OK;
+    XML_Error code = XML_ERROR_NONE;
+    int line = 0;
+    int column = 0;
+};
 
-std::size_t StartTag::offset() const {
-    return currentOffset(parser_);
-}
-
-std::size_t StartTag::contentBegin() const {
-    return offset() + static_cast<std::size_t>(std::max(0, XML_GetCurrentByteCount(parser_)));
-}
-
-std::size_t EndTag::contentEnd() const {
-    return currentOffset(parser_);
-}
-
-std::string describe(const ParseError& error) {
-    if (error.refused || error.message.starts_with("not well-formed")) return error.message;
-    return "not well-formed XML: " + error.message;
-}
-
-std::optional<ParseError> parseXml(std::string_view text, ContentHandler& handler, Doctype doctype) {
-    if (text.size() > static_cast<std::size_t>(INT_MAX)) return ParseError{"document too large", 0, 0, true};
-    if (startsLikeUtf16(text)) return ParseError{"document is UTF-16; only UTF-8 is read", 1, 1, true};
-
+// None when no parser could be made.
+std::optional<Outcome> parseOnce(ParseState& state, std::string_view parsed, Doctype doctype, const detail::Callbacks& callbacks) {
     // The caller's encoding name overrides any declaration in the document: bytes are UTF-8.
     ParserHandle parser(XML_ParserCreateNS("UTF-8", namespaceSeparator));
-    if (!parser) return ParseError{"out of memory", 0, 0, true};
-    ParseState state;
-    state.text = text;
+    if (!parser) return std::nullopt;
     state.parser = parser.get();
-    state.handler = &handler;
     XML_SetUserData(parser.get(), &state);
-    XML_SetElementHandler(parser.get(), onStartElement, onEndElement);
+    XML_SetElementHandler(parser.get(), callbacks.start, callbacks.end);
+    if (callbacks.text != nullptr) XML_SetCharacterDataHandler(parser.get(), callbacks.text);
     XML_SetEntityDeclHandler(parser.get(), onEntityDeclaration);
     XML_SetSkippedEntityHandler(parser.get(), onSkippedEntity);
     XML_SetXmlDeclHandler(parser.get(), onXmlDeclaration);
     if (doctype == Doctype::refused) XML_SetStartDoctypeDeclHandler(parser.get(), onDoctype);
     // No external entity reference handler is set: nothing outside the text is ever opened.
     XML_SetParamEntityParsing(parser.get(), XML_PARAM_ENTITY_PARSING_NEVER);
+    Outcome outcome;
+    outcome.status = XML_Parse(parser.get(), parsed.data(), static_cast<int>(parsed.size()), XML_TRUE);
+    if (outcome.status != XML_STATUS_OK) {
+        outcome.code = XML_GetErrorCode(parser.get());
+        outcome.line = clampToInt(XML_GetErrorLineNumber(parser.get()));
+        outcome.column = oneBasedColumn(XML_GetErrorColumnNumber(parser.get()));
+    }
+    state.parser = nullptr;
+    return outcome;
+}
 
-    const std::optional<std::string> legalised = legaliseContentReferences(text);
-    const std::string_view parsed = legalised ? std::string_view(*legalised) : text;
-    const XML_Status status = XML_Parse(parser.get(), parsed.data(), static_cast<int>(parsed.size()), XML_TRUE);
+}  // namespace
+
+namespace detail {
+
+std::size_t currentOffset(XML_ParserStruct* parser) {
+    return static_cast<std::size_t>(std::max<XML_Index>(0, XML_GetCurrentByteIndex(parser)));
+}
+
+std::size_t currentLength(XML_ParserStruct* parser) {
+    return static_cast<std::size_t>(std::max(0, XML_GetCurrentByteCount(parser)));
+}
+
+void stopWith(ParseState& state, std::optional<Failure>& failure) {
+    stop(state, std::move(*failure));
+    failure.reset();
+}
+
+std::string_view restoredPiece(ParseState& state, std::string_view piece) {
+    const std::size_t at = currentOffset(state.parser);
+    const std::string_view stored = state.text.substr(std::min(at, state.text.size()));
+    if (stored.starts_with('&')) {
+        if (!state.legalised) return piece;
+        // A reference: the copy the parser reads may hold another one in its place.
+        const auto reference = parseCharacterReference(stored);
+        if (!reference) return piece;
+        std::string decoded;
+        appendUtf8(decoded, reference->codePoint);
+        const std::size_t size = std::min(decoded.size(), sizeof state.restored);
+        decoded.copy(state.restored, size);
+        return std::string_view(state.restored, size);
+    }
+    if (piece == "\n") return stored.substr(0, std::min(currentLength(state.parser), stored.size()));
+    return piece;
+}
+
+std::optional<ParseError> parse(ParseState& state, Doctype doctype, const Callbacks& callbacks) {
+    const std::string_view text = state.text;
+    if (text.size() > static_cast<std::size_t>(INT_MAX)) return ParseError{"document too large", 0, 0, true};
+    if (startsLikeUtf16(text)) return ParseError{"document is UTF-16; only UTF-8 is read", 1, 1, true};
+
+    std::optional<Outcome> outcome = parseOnce(state, text, doctype, callbacks);
+    // XML refuses references to some scalar values that documents may hold; the parser then reads
+    // a copy in which they are replaced, and the handler starts over.
+    std::optional<std::string> legalised;
+    if (!state.failure && outcome && outcome->code == XML_ERROR_BAD_CHAR_REF) legalised = legaliseContentReferences(text);
+    if (legalised) {
+        callbacks.restart(state.handler);
+        state.failure.reset();
+        state.depth = 0;
+        state.textDepth = 0;
+        state.legalised = true;
+        outcome = parseOnce(state, *legalised, doctype, callbacks);
+    }
 
     if (state.failure) {
         const TextPosition position = positionAt(text, state.failure->offset);
         return ParseError{std::move(state.failure->message), position.line, position.column, true};
     }
-    if (status != XML_STATUS_OK) {
-        const XML_LChar* message = XML_ErrorString(XML_GetErrorCode(parser.get()));
-        return ParseError{message != nullptr ? message : "not well-formed",
-                         clampToInt(XML_GetErrorLineNumber(parser.get())),
-                         oneBasedColumn(XML_GetErrorColumnNumber(parser.get()))};
+    if (!outcome) return ParseError{"out of memory", 0, 0, true};
+    if (outcome->status != XML_STATUS_OK) {
+        const XML_LChar* message = XML_ErrorString(outcome->code);
+        return ParseError{message != nullptr ? message : "not well-formed", outcome->line, outcome->column};
     }
     return std::nullopt;
+}
+
+}  // namespace detail
+
+std::string describe(const ParseError& error) {
+    if (error.refused || error.message.starts_with("not well-formed")) return error.message;
+    return "not well-formed XML: " + error.message;
 }
 
 std::optional<ParseError> checkXml(std::string_view text) {

@@ -28,17 +28,19 @@ class PositionCounter {
     return position_;
   }
 
+  void reset() { *this = PositionCounter(text_); }
+
  private:
   std::string_view text_;
   std::size_t offset_ = 0;
   TextPosition position_;
 };
 
-class TreeBuilder final : public ContentHandler {
+class TreeBuilder {
  public:
   TreeBuilder(std::string_view text, TreeRules rules) : positions_(text), rules_(rules) {}
 
-  std::optional<Failure> startElement(const StartTag& tag) override {
+  std::optional<Failure> startElement(const StartTag& tag) {
     if (open_.size() + skipped_ >= kDeepestElement || skipped_ > 0) {
       if (rules_.tooDeep == TreeRules::TooDeep::refused) {
         return Failure{"elements nest deeper than " + std::to_string(kDeepestElement) + " levels", tag.offset()};
@@ -70,7 +72,7 @@ class TreeBuilder final : public ContentHandler {
     return std::nullopt;
   }
 
-  std::optional<Failure> endElement(const EndTag& tag) override {
+  std::optional<Failure> endElement(const EndTag& tag) {
     if (skipped_ > 0) {
       --skipped_;
       return std::nullopt;
@@ -79,6 +81,13 @@ class TreeBuilder final : public ContentHandler {
     open_.back()->contentEnd = tag.contentEnd();
     open_.pop_back();
     return std::nullopt;
+  }
+
+  void restart() {
+    positions_.reset();
+    root_.reset();
+    open_.clear();
+    skipped_ = 0;
   }
 
   std::unique_ptr<Element> take() { return std::move(root_); }

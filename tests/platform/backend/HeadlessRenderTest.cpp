@@ -118,6 +118,8 @@ class FlatScene : public ScenePass {
     c.gl.Enable(GL_DEPTH_TEST);
     c.gl.DepthMask(GL_TRUE);
   }
+  bool drawsScene() const override { return draws; }
+  bool draws = true;
   int calls = 0;
   PixelSize target;
 };
@@ -133,6 +135,24 @@ TEST_F(HeadlessRender, TheScenePassGoesFirstAndTheInterfaceDrawsOverIt) {
   EXPECT_EQ(scene.target, size_);
   EXPECT_EQ(at(rgb, 10, 10), (std::array<int, 3>{255, 0, 0}));
   EXPECT_EQ(at(rgb, 60, 60), (std::array<int, 3>{0, 255, 0}));
+}
+
+// A frame of the interface alone needs no depth buffer, whose storage is as large as the frame's.
+TEST_F(HeadlessRender, TheFrameHasADepthBufferOnlyWhileA3DViewDraws) {
+  Renderer& r = graphics_->renderer();
+  FlatScene scene;
+  DrawList list;
+  list.add(solid({{0, 0}, {20, 20}}, {1, 0, 0, 1}));
+  frame(list);
+  EXPECT_FALSE(r.frameHasDepth());
+  r.setScenePass(&scene);
+  EXPECT_EQ(at(frame(list), 60, 60), (std::array<int, 3>{0, 255, 0}));
+  EXPECT_TRUE(r.frameHasDepth());
+  scene.draws = false;
+  const auto rgb = frame(list);
+  r.setScenePass(nullptr);
+  EXPECT_FALSE(r.frameHasDepth());
+  EXPECT_EQ(at(rgb, 10, 10), (std::array<int, 3>{255, 0, 0}));
 }
 
 TEST_F(HeadlessRender, StreamTexturesShowTheirLatestFrameUpright) {

@@ -80,7 +80,7 @@ TEST_F(Cache, AGalleryOfManyPicturesKeepsOnlyWhatTheBudgetHolds) {
     most = std::max(most, uploader_.live.size());
   }
   cache.beginFrame();
-  EXPECT_LE(most, 4u);  // three kept, plus the one just drawn
+  EXPECT_LE(most, 3u);  // room is made before the one drawn now is uploaded
   EXPECT_LE(cache.residentBytes(), cache.budget());
   EXPECT_EQ(cache.textureCount(), uploader_.live.size());
 }
@@ -96,6 +96,32 @@ TEST_F(Cache, PicturesDrawnThisFrameStayEvenPastTheBudget) {
   EXPECT_EQ(uploader_.live.size(), 2u);
   cache.beginFrame();  // neither drawn any more
   EXPECT_EQ(uploader_.live.size(), 0u);
+}
+
+TEST_F(Cache, LargePicturesOutOfSightStayOnlyAsTheLastFewDrawn) {
+  PictureLoader loader(store_, PictureLoader::Mode::Immediate);
+  PictureCache cache(loader, uploader_);
+  const PixelSize frame{400, 300};
+  for (int i = 0; i < 6; ++i) picture("gallery/p" + std::to_string(i), 200, 150);  // a quarter of the frame
+  picture("icon", 20, 20);
+  for (int i = 0; i < 6; ++i) {
+    cache.beginFrame();
+    ASSERT_EQ(cache.acquire("gallery/p" + std::to_string(i), {200, 150}).state, PictureState::Ready);
+    if (i == 0) {
+      ASSERT_EQ(cache.acquire("icon", {20, 20}).state, PictureState::Ready);
+    }
+    cache.endFrame(frame);
+  }
+  // The page shown, the two before it, and the small picture, though not drawn since the first.
+  EXPECT_EQ(uploader_.live.size(), 4u);
+  EXPECT_EQ(uploader_.uploads, 7);
+  cache.beginFrame();
+  EXPECT_EQ(cache.acquire("gallery/p3", {200, 150}).state, PictureState::Ready);
+  EXPECT_EQ(cache.acquire("icon", {20, 20}).state, PictureState::Ready);
+  EXPECT_EQ(uploader_.uploads, 7);
+  EXPECT_EQ(cache.acquire("gallery/p2", {200, 150}).state, PictureState::Ready);
+  EXPECT_EQ(uploader_.uploads, 8);
+  EXPECT_EQ(cache.textureCount(), uploader_.live.size());
 }
 
 TEST_F(Cache, LargePhotosAreDecodedToTheShownSizeAndReusedWhenShownSmaller) {

@@ -76,37 +76,6 @@ TEST(RawContent, DecodesAndRefuses) {
     }
 }
 
-// A text element's content read on to its end tag is the content read between known bounds, for
-// every kind of markup, with markup that looks like an end tag inside CDATA, comments and
-// processing instructions, and at every distance from the end of the text.
-TEST(RawContent, ContentReadToTheEndTagIsTheBoundedContent) {
-    const std::string contents[] = {
-        "",       "plain",           "a\r\nb",          "x&#176;y",         "&lt;&#x41;<![CDATA[&lt;]]><!--x--><?p?>",
-        "&copy;", "&#xDC00;",        "<b/>",             "<![CDATA[</a>]]>", "<!--</a>-->",
-        "<?p </a>?>", "eight by",    "sixteen bytes ok", "seventeen bytes &amp;",
-    };
-    for (const std::string& raw : contents) {
-        for (const std::string tail : {"", ">", "\r\n", "\r\n</b>\r\n"}) {
-            const std::string text = "<a>" + raw + "</a" + tail;
-            std::string bounded = "previous";
-            std::string unbounded = "previous";
-            ContentFailure boundedFailure;
-            ContentFailure unboundedFailure;
-            const bool ok = decodeContent(raw, bounded, boundedFailure);
-            EXPECT_EQ(decodeUntilEndTag(text, 3, unbounded, unboundedFailure), ok) << raw;
-            if (ok) {
-                EXPECT_EQ(unbounded, bounded) << raw;
-            } else {
-                EXPECT_EQ(unboundedFailure.offset, boundedFailure.offset) << raw;
-                EXPECT_EQ(unboundedFailure.message, boundedFailure.message) << raw;
-            }
-        }
-    }
-    std::string text;
-    ContentFailure failure;
-    EXPECT_FALSE(decodeUntilEndTag("<a>no end", 3, text, failure));
-}
-
 // Markup is looked for eight bytes at a time: a reference or a failing '<' is found wherever it
 // sits in a text of any length, the first of two in one word included.
 TEST(RawContent, FindsMarkupAtEveryPlace) {

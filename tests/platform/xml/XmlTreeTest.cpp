@@ -35,6 +35,19 @@ TEST(XmlTree, ContentIsDecodedFromTheRawBytes) {
   EXPECT_EQ(document.content(nullptr), std::nullopt);
 }
 
+// The parser meets a reference to a character outside XML only once it has read what comes before
+// it, and the tree is then read again: its elements are there once, their positions as counted.
+TEST(XmlTree, AReferenceToACharacterOutsideXmlLeavesOneTree) {
+  const Document document("<a>\n<b>x</b>\n<c>&#1;</c></a>");
+  ASSERT_FALSE(document.error()) << document.error()->message;
+  ASSERT_NE(document.root(), nullptr);
+  const auto& children = document.root()->children;
+  ASSERT_EQ(children.size(), 2u);
+  EXPECT_EQ(children[1].line, 3);
+  EXPECT_EQ(children[1].column, 1);
+  EXPECT_EQ(document.content(&children[1]), "\x01");
+}
+
 TEST(XmlTree, AttributesAreKeptAsTheParserGivesThem) {
   const Document document("<a name='x &amp; y' xmlns:p='urn:p' p:q='1'/>");
   ASSERT_NE(document.root(), nullptr);

@@ -15,28 +15,46 @@ void Framebuffer::release() {
   size_ = {0, 0};
 }
 
-void Framebuffer::ensureSize(PixelSize size) {
-  if (size == size_ && framebuffer_ != 0) return;
+void Framebuffer::ensureSize(PixelSize size, bool depth) {
+  if (size == size_ && framebuffer_ != 0) {
+    if (depth != hasDepth()) attachDepth(depth);
+    return;
+  }
   release();
   if (size.width <= 0 || size.height <= 0) throw BackendError("frame size must be positive");
   gl_.GenFramebuffers(1, &framebuffer_);
   gl_.GenRenderbuffers(1, &colour_);
-  gl_.GenRenderbuffers(1, &depth_);
   gl_.BindRenderbuffer(GL_RENDERBUFFER, colour_);
   gl_.RenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.width, size.height);
-  gl_.BindRenderbuffer(GL_RENDERBUFFER, depth_);
-  gl_.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.width, size.height);
   gl_.BindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   gl_.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
-  gl_.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_);
-  const GLenum status = gl_.CheckFramebufferStatus(GL_FRAMEBUFFER);
-  if (status != GL_FRAMEBUFFER_COMPLETE) {
-    release();
-    throw BackendError("frame buffer incomplete (" + std::to_string(status) + ")");
-  }
   size_ = size;
+  if (depth) attachDepth(true);
+  checkComplete();
   gl_.ClearColor(0, 0, 0, 1);
-  gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void Framebuffer::attachDepth(bool depth) {
+  gl_.BindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  if (!depth) {
+    gl_.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+    gl_.DeleteRenderbuffers(1, &depth_);
+    depth_ = 0;
+    return;
+  }
+  gl_.GenRenderbuffers(1, &depth_);
+  gl_.BindRenderbuffer(GL_RENDERBUFFER, depth_);
+  gl_.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size_.width, size_.height);
+  gl_.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_);
+  checkComplete();
+}
+
+void Framebuffer::checkComplete() {
+  const GLenum status = gl_.CheckFramebufferStatus(GL_FRAMEBUFFER);
+  if (status == GL_FRAMEBUFFER_COMPLETE) return;
+  release();
+  throw BackendError("frame buffer incomplete (" + std::to_string(status) + ")");
 }
 
 void Framebuffer::bind() {

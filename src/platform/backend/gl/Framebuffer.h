@@ -16,8 +16,10 @@ class Framebuffer {
   Framebuffer& operator=(const Framebuffer&) = delete;
   ~Framebuffer();
 
-  // Makes storage of the size when it differs; throws BackendError when it is incomplete.
-  void ensureSize(PixelSize size);
+  // Makes storage of the size when it differs, with a depth buffer only while one is asked for
+  // (a 3D view): a frame of the interface alone needs none. Throws BackendError when incomplete.
+  void ensureSize(PixelSize size, bool depth);
+  bool hasDepth() const { return depth_ != 0; }
   PixelSize size() const { return size_; }
   void bind();
   // Copies the frame into the bound draw framebuffer (0: the window).
@@ -27,6 +29,8 @@ class Framebuffer {
 
  private:
   void release();
+  void attachDepth(bool depth);
+  void checkComplete();
 
   GlFunctions& gl_;
   GLuint framebuffer_ = 0, colour_ = 0, depth_ = 0;

@@ -34,7 +34,7 @@ namespace engine::backend {
   X(DrawElements, DRAWELEMENTS) X(Finish, FINISH) X(Flush, FLUSH)                                   \
   X(UniformMatrix4fv, UNIFORMMATRIX4FV) X(UniformMatrix3fv, UNIFORMMATRIX3FV) X(Uniform1f, UNIFORM1F) \
   X(Uniform1i, UNIFORM1I) X(Uniform3f, UNIFORM3F) X(Uniform4f, UNIFORM4F) X(CullFace, CULLFACE)       \
-  X(FrontFace, FRONTFACE)
+  X(FrontFace, FRONTFACE) X(FenceSync, FENCESYNC) X(ClientWaitSync, CLIENTWAITSYNC) X(DeleteSync, DELETESYNC)
 
 struct GlFunctions {
 #define GUIDE_GL_MEMBER(name, upper) PFNGL##upper##PROC name = nullptr;

@@ -33,6 +33,7 @@ class MeshPass : public ScenePass {
   // What the next render draws; not owned, and read only while rendering (null: nothing).
   void setView(const scene3d::SceneView* view) { view_ = view; }
   void render(const SceneContext& context) override;
+  bool drawsScene() const override { return view_ != nullptr && view_->hasCamera; }
   const MeshPassStats& stats() const { return stats_; }
 
  private:

@@ -65,6 +65,7 @@ Renderer::Renderer(GlFunctions& gl, GlFlavour flavour, std::unique_ptr<FontLibra
 }
 
 Renderer::~Renderer() {
+  for (GLsync frame : framesInFlight_) gl_.DeleteSync(frame);
   pictures_.clear();
   for (auto& [id, s] : streams_) gl_.DeleteTextures(1, &s.texture);
   gl_.DeleteBuffers(1, &vertexBuffer_);
@@ -106,19 +107,28 @@ void Renderer::prepare(const DrawList& list, PixelSize frameSize) {
 }
 
 void Renderer::submit(PixelSize frameSize) {
-  framebuffer_.ensureSize(frameSize);
+  framebuffer_.ensureSize(frameSize, scenePass_ != nullptr && scenePass_->drawsScene());
   framebuffer_.bind();
   gl_.Disable(GL_SCISSOR_TEST);
   gl_.DepthMask(GL_TRUE);
   const Color c = options_.clearColor;
   gl_.ClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
-  gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  gl_.Clear(GL_COLOR_BUFFER_BIT | (framebuffer_.hasDepth() ? GLbitfield{GL_DEPTH_BUFFER_BIT} : GLbitfield{0}));
   if (scenePass_ != nullptr) {
     gl_.Enable(GL_DEPTH_TEST);
     scenePass_->render({gl_, flavour_, frameSize});
     framebuffer_.bind();
   }
   drawBatches(frameSize);
+  pictures_.endFrame(frameSize);
+  if (options_.paceFrames) {
+    framesInFlight_.push_back(gl_.FenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    if (framesInFlight_.size() > RendererOptions::kFramesInFlight) {
+      gl_.ClientWaitSync(framesInFlight_.front(), GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+      gl_.DeleteSync(framesInFlight_.front());
+      framesInFlight_.pop_front();
+    }
+  }
   // Hands the frame to the driver: without a swap (headless) the driver would otherwise keep
   // every queued frame, and the pictures deleted meanwhile, alive.
   gl_.Flush();

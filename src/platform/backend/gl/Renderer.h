@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -29,6 +30,10 @@ struct RendererOptions {
   std::vector<std::filesystem::path> fontFolders;
   Color clearColor{0, 0, 0, 1};
   PixelSize atlasSize{2048, 2048};
+  // Where no display paces the frames (headless), at most kFramesInFlight submitted frames are left
+  // unfinished: else the driver queues frame after frame, each with its own storage.
+  bool paceFrames = false;
+  static constexpr std::size_t kFramesInFlight = 2;
 };
 
 struct RenderStats {
@@ -66,6 +71,8 @@ class Renderer {
 
   // The 3D view drawn before the interface; not owned, must outlive its use or be unset (null).
   void setScenePass(ScenePass* pass) { scenePass_ = pass; }
+  // Whether the last frame drawn carried a depth buffer (only while a 3D view draws).
+  bool frameHasDepth() const { return framebuffer_.hasDepth(); }
 
   // Textures for frames that change, such as video: RGBA rows top first, opaque or premultiplied.
   StreamTextureId createStreamTexture();
@@ -121,6 +128,8 @@ class Renderer {
   ScenePass* scenePass_ = nullptr;
   std::map<StreamTextureId, Stream> streams_;
   std::uint64_t streamChanges_ = 0;
+  // With paceFrames: a fence after each frame still in the driver's hands, the oldest first.
+  std::deque<GLsync> framesInFlight_;
   RenderStats stats_;
   bool atlasOverflowLogged_ = false;
 };

@@ -7,7 +7,7 @@ namespace engine::backend {
 struct SceneContext {
   GlFunctions& gl;
   GlFlavour flavour;
-  PixelSize target;  // the framebuffer, bound, cleared, with depth
+  PixelSize target;  // the framebuffer, bound, cleared, with depth when drawsScene()
 };
 
 // The 3D view, drawn into the frame before the interface. The renderer binds its framebuffer,
@@ -17,6 +17,8 @@ class ScenePass {
  public:
   virtual ~ScenePass() = default;
   virtual void render(const SceneContext& context) = 0;
+  // Whether the next render draws anything: only then does the frame carry a depth buffer.
+  virtual bool drawsScene() const = 0;
 };
 
 }  // namespace engine::backend

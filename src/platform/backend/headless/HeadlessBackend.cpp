@@ -7,6 +7,7 @@ namespace engine::backend {
 RendererOptions HeadlessBackend::defaultOptions() {
   RendererOptions options;
   options.pictureMode = PictureLoader::Mode::Immediate;
+  options.paceFrames = true;
   return options;
 }
 

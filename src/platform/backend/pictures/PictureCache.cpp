@@ -9,6 +9,12 @@ namespace {
 
 bool covers(PixelSize have, PixelSize need) { return have.width >= need.width && have.height >= need.height; }
 
+std::int64_t pixels(PixelSize s) { return std::int64_t{s.width} * s.height; }
+
+// A picture with a quarter of the frame's pixels or more fills much of it: a photograph, not a
+// tile or an icon.
+bool fillsMuchOf(PixelSize frame, PixelSize picture) { return 4 * pixels(picture) >= pixels(frame); }
+
 }  // namespace
 
 PictureCache::PictureCache(PictureLoader& loader, TextureUploader& uploader, std::size_t budgetBytes)
@@ -69,6 +75,8 @@ void PictureCache::takeFinished() {
       continue;
     }
     e.source = r.picture->source;
+    // Room first: the driver's copy of the new picture then never adds to a full budget.
+    evictOverBudget(r.picture->bytes());
     Variant v;
     v.texture = {uploader_.upload(*r.picture), r.picture->size, r.picture->source};
     v.limit = r.request.limit;
@@ -121,9 +129,9 @@ PictureLookup PictureCache::acquire(std::string_view path, PixelSize onScreen, s
   return waiting;
 }
 
-void PictureCache::evictOverBudget() {
+void PictureCache::evictOverBudget(std::size_t incoming) {
   bool released = false;
-  while (residentBytes_ > budget_) {
+  while (residentBytes_ + incoming > budget_) {
     Entry* victimEntry = nullptr;
     std::size_t victimIndex = 0;
     std::uint64_t oldest = frame_;
@@ -141,8 +149,33 @@ void PictureCache::evictOverBudget() {
     residentBytes_ -= v.bytes;
     released = true;
   }
-  // Headless runs (the immediate mode) draw frame after frame with nothing to pace them.
+  // Headless runs (the immediate mode): the driver frees a texture only once no frame in its queue
+  // draws it; waiting here makes it go before the new one is uploaded.
   if (released && loader_.mode() == PictureLoader::Mode::Immediate) uploader_.settle();
+}
+
+void PictureCache::endFrame(PixelSize frame) {
+  struct OutOfSight {
+    std::uint64_t lastUsed;
+    Entry* entry;
+    TextureName texture;
+  };
+  std::vector<OutOfSight> large;
+  for (auto& [path, entry] : entries_)
+    for (const Variant& v : entry.variants)
+      if (v.lastUsed < frame_ && fillsMuchOf(frame, v.texture.size)) large.push_back({v.lastUsed, &entry, v.texture.texture});
+  if (large.size() <= kLargeKeptOutOfSight) return;
+  std::sort(large.begin(), large.end(), [](const OutOfSight& a, const OutOfSight& b) { return a.lastUsed > b.lastUsed; });
+  for (std::size_t i = kLargeKeptOutOfSight; i < large.size(); ++i) {
+    auto& variants = large[i].entry->variants;
+    const auto it = std::find_if(variants.begin(), variants.end(),
+                                 [&](const Variant& v) { return v.texture.texture == large[i].texture; });
+    uploader_.release(it->texture.texture);
+    residentBytes_ -= it->bytes;
+    variants.erase(it);
+  }
+  // No wait for the driver: these were drawn in earlier frames only, and headless frames are paced
+  // (the renderer leaves at most two unfinished), so the driver lets them go within two frames.
 }
 
 }  // namespace engine::backend

@@ -40,12 +40,17 @@ struct PictureLookup {
 };
 
 // Textures of pictures by resource path and decode size, within a memory budget. Pictures not
-// drawn in the current frame are evicted least recently drawn first once the budget is passed;
-// those drawn now stay even past it, since the frame needs them. Main thread only.
+// drawn in the current frame are evicted least recently drawn first to make room under the
+// budget; those drawn now stay even past it, since the frame needs them. Pictures that fill much
+// of the frame (photographs in a gallery) are kept fewer still: once out of sight, only the few
+// drawn last stay. Main thread only.
 class PictureCache : public PictureAvailability {
  public:
   // A phone's share: some twenty photographs at the width of the screen.
   static constexpr std::size_t kDefaultBudget = 64u << 20;
+  // Large pictures out of sight that stay: the pages either side of a gallery's shown one. Paging
+  // on would otherwise hold as many photographs as the budget takes, all of them left behind.
+  static constexpr std::size_t kLargeKeptOutOfSight = 2;
 
   PictureCache(PictureLoader& loader, TextureUploader& uploader, std::size_t budgetBytes = kDefaultBudget);
   PictureCache(const PictureCache&) = delete;
@@ -57,6 +62,8 @@ class PictureCache : public PictureAvailability {
   // The picture for drawing at the on-screen size; asks for a decode when it has none as large.
   // With encoded bytes, path is only the picture's key and the bytes are decoded instead.
   PictureLookup acquire(std::string_view path, PixelSize onScreen, std::shared_ptr<const std::string> encoded = {});
+  // Ends a frame of the size: lets go of the large pictures out of sight but the last few.
+  void endFrame(PixelSize frame);
   // Takes finished decodes now (beginFrame does this too).
   void takeFinished();
   // Here once any copy of the picture is uploaded, Missing once it failed.
@@ -93,7 +100,8 @@ class PictureCache : public PictureAvailability {
     bool failed = false;
   };
 
-  void evictOverBudget();
+  // Evicts the least recently drawn until what is resident and incoming fits the budget.
+  void evictOverBudget(std::size_t incoming = 0);
 
   PictureLoader& loader_;
   TextureUploader& uploader_;
