@@ -1,7 +1,8 @@
 // Time of one layout pass over a vertical list whose entries each hold a picture and a
-// two-line label; run at 100, 1,000 and 10,000 entries, the fit should come out linear. And a
-// whole idle frame of that list scrolled in a masked viewport (a screenful shows): the frame's
-// set-ups, ticks, layout and the description of what is drawn.
+// two-line label; run at 100, 1,000 and 10,000 entries, the fit should come out linear. The same
+// pass when the tree changed shape just before it. And a whole idle frame of that list scrolled
+// in a masked viewport (a screenful shows): the frame's set-ups, ticks, layout and the
+// description of what is drawn.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -64,7 +65,9 @@ DisplayObject& buildList(World& world, int entries, bool masked = false) {
   return list;
 }
 
-void LayoutPassOverAList(benchmark::State& state) {
+// Times one layout pass over the list, each after change(list) (which does nothing for a plain pass).
+template <class Change>
+void timeLayoutPasses(benchmark::State& state, Change change) {
   Log::instance().setEcho(false);
   const int entries = static_cast<int>(state.range(0));
   World world;
@@ -76,11 +79,25 @@ void LayoutPassOverAList(benchmark::State& state) {
   const float expected = static_cast<float>(entries) * 192 + static_cast<float>(entries - 1) * 8;
   if (list.localRect().size().y != expected) state.SkipWithError("the list was not laid out as expected");
   for (auto _ : state) {
+    change(list);
     ui.layout(world);
     benchmark::ClobberMemory();
   }
   state.SetComplexityN(entries);
   state.SetItemsProcessed(state.iterations() * entries);
+}
+
+void LayoutPassOverAList(benchmark::State& state) {
+  timeLayoutPasses(state, [](DisplayObject&) {});
+}
+
+// The same pass when the shape of the tree changed since the last one (here an entry goes out and
+// comes back in turn), so the pass walks the tree again before it lays it out.
+void LayoutPassAfterAChangeOfTheTree(benchmark::State& state) {
+  timeLayoutPasses(state, [](DisplayObject& list) {
+    DisplayObject& toggled = list.child(list.childCount() / 2);
+    toggled.setActive(!toggled.activeSelf());
+  });
 }
 
 void IdleFrameOfAScrolledList(benchmark::State& state) {
@@ -108,5 +125,6 @@ void IdleFrameOfAScrolledList(benchmark::State& state) {
 
 BENCHMARK(IdleFrameOfAScrolledList)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LayoutPassOverAList)->Arg(100)->Arg(1000)->Arg(10000)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LayoutPassAfterAChangeOfTheTree)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -26,6 +26,7 @@ bool DisplayObject::activeInHierarchy() const {
 void DisplayObject::setActive(bool active) {
   if (active == activeSelf_) return;
   activeSelf_ = active;
+  world_->structureChanged();
   if (active && activeInHierarchy()) world_->objectBecameActive(*this);
 }
 
@@ -79,6 +80,7 @@ std::unique_ptr<DisplayObject> DisplayObject::detach() {
   auto self = std::move(*it);
   list.erase(it);
   parent_ = nullptr;
+  world_->structureChanged();
   return self;
 }
 
@@ -115,7 +117,18 @@ DisplayObject& DisplayObject::addChild(std::string name) {
   child->parent_ = this;
   if (rect_) child->rect_ = RectTransform{};
   children_.push_back(std::move(child));
+  world_->structureChanged();
   return *children_.back();
+}
+
+void DisplayObject::addRect(RectTransform r) {
+  rect_ = r;
+  world_->structureChanged();
+}
+
+void DisplayObject::removeRect() {
+  rect_.reset();
+  world_->structureChanged();
 }
 
 Rect DisplayObject::parentRect() const {

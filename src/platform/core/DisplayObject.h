@@ -85,8 +85,8 @@ class DisplayObject {
   RectTransform& rect();  // throws Failure when the object has none
   const RectTransform& rect() const;
   RectTransform* tryRect() { return rect_ ? &*rect_ : nullptr; }
-  void addRect(RectTransform r = {}) { rect_ = r; }
-  void removeRect() { rect_.reset(); }
+  void addRect(RectTransform r = {});
+  void removeRect();
   // The rectangle in the object's own space (origin at the pivot); zero size without a rect.
   Rect localRect() const;
   Rect localRectIn(const Rect& parentRect) const;

@@ -1,6 +1,7 @@
 #include "platform/core/World.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "platform/core/Containment.h"
@@ -33,6 +34,10 @@ void walk(const std::vector<std::unique_ptr<DisplayObject>>& roots, bool include
     if (!walkFrom(*r, includeInactive, fn)) return;
 }
 
+// Stamps are taken from one sequence for every world, so a world made where another was freed
+// does not repeat its stamps.
+std::atomic<std::uint64_t> g_lastStamp{0};
+
 template <class T>
 void pruneDead(std::vector<Weak<T>>& list) {
   std::erase_if(list, [](const Weak<T>& w) { return !w; });
@@ -40,7 +45,12 @@ void pruneDead(std::vector<Weak<T>>& list) {
 
 }  // namespace
 
-World::World() : previous_(g_current) { g_current = this; }
+World::World() : previous_(g_current) {
+  g_current = this;
+  structureChanged();
+}
+
+void World::structureChanged() { structureStamp_ = ++g_lastStamp; }
 
 World::~World() {
   // Every object goes as in a stage change, but all at once. A destroyed() may make new roots
@@ -98,13 +108,17 @@ DisplayObject& World::createRoot(std::string name) {
   return *roots_.back();
 }
 
-void World::addRoot(std::unique_ptr<DisplayObject> o) { roots_.push_back(std::move(o)); }
+void World::addRoot(std::unique_ptr<DisplayObject> o) {
+  roots_.push_back(std::move(o));
+  structureChanged();
+}
 
 std::unique_ptr<DisplayObject> World::takeRoot(DisplayObject& o) {
   auto it = std::find_if(roots_.begin(), roots_.end(), [&](const auto& r) { return r.get() == &o; });
   if (it == roots_.end()) throw Failure("'" + o.name() + "' is not a root");
   auto self = std::move(*it);
   roots_.erase(it);
+  structureChanged();
   return self;
 }
 
@@ -162,12 +176,14 @@ void World::markDestroying(DisplayObject& o) {
 void World::destroy(DisplayObject& object) {
   if (object.destroying_) return;
   markDestroying(object);
+  structureChanged();
   doomedObjects_.push_back(object.ref());
 }
 
 void World::destroy(Component& component) {
   if (component.destroying_) return;
   component.destroying_ = true;
+  structureChanged();
   doomedComponents_.push_back(Weak<Component>(&component));
 }
 
@@ -185,6 +201,7 @@ World::CreationBatch::~CreationBatch() {
 }
 
 void World::componentAttached(Component& c) {
+  structureChanged();
   // A component put on an object that is going is never created, so it needs no retiring.
   for (const DisplayObject* o = &c.object(); o != nullptr; o = o->parent())
     if (o->destroying_) {
@@ -458,6 +475,7 @@ void World::sweepDestroyed() {
     dropRetiredTickers();
     for (const auto& w : components)
       if (Component* c = w.get()) std::erase_if(c->object().components_, [c](const auto& p) { return p.get() == c; });
+    structureChanged();
     // Every doomed object is retired before any is freed, so a destroyed() still reaches the others.
     const auto objects = std::move(doomedObjects_);
     doomedObjects_.clear();

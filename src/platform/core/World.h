@@ -148,6 +148,11 @@ class World {
   const std::vector<std::unique_ptr<DisplayObject>>& roots() const { return roots_; }
   // Visits objects in find order while fn returns true; inactive subtrees only when asked.
   void visit(bool includeInactive, const std::function<bool(DisplayObject&)>& fn) const;
+  // Changes whenever the shape of the tree may have: an object made, moved, activated or
+  // deactivated, destroyed or freed, a component attached, destroyed or removed, a rectangle added
+  // or removed. No two worlds ever share a value, so a system that keeps what it learnt of the
+  // tree between frames (the layout's node list) knows when to learn it again.
+  std::uint64_t structureStamp() const { return structureStamp_; }
 
   // A screen in front of the app, such as the full-screen movie player: while its root is there
   // (to the end of the frame that destroys it, or until none is set), only its own components
@@ -194,7 +199,11 @@ class World {
   void createComponent(Component& c);
   void objectBecameActive(DisplayObject& o);
   // An object moved in the hierarchy: the order in which components tick may have changed.
-  void hierarchyChanged() { tickersStale_ = true; }
+  void hierarchyChanged() {
+    tickersStale_ = true;
+    structureChanged();
+  }
+  void structureChanged();
   std::unique_ptr<DisplayObject> takeRoot(DisplayObject& o);
   void addRoot(std::unique_ptr<DisplayObject> o);
   void routineStarted(Component& c);
@@ -235,6 +244,7 @@ class World {
   // set-up or a move in the hierarchy. A component leaves it when it is retired, before it is freed.
   std::vector<Component*> tickers_;
   bool tickersStale_ = false;
+  std::uint64_t structureStamp_ = 0;
 
   Vector2 screenSize_{1080, 1920};
   std::uint64_t frameCount_ = 0;

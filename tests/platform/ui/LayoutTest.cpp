@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+#include <vector>
+
 #include "UiWorld.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayoutGroup.h"
@@ -225,4 +229,70 @@ TEST_F(Layout, AScreenBuiltInSetUpIsLaidOutBeforeThePointerIsDispatched) {
   t.world.addSystem(&spy);
   t.frame();
   EXPECT_EQ(spy.seenTop, 400);
+}
+
+namespace {
+
+// Every object's rectangle in find order, inactive ones included.
+std::vector<std::optional<RectTransform>> rectsOf(const engine::World& world) {
+  std::vector<std::optional<RectTransform>> out;
+  for (DisplayObject* o : world.everything()) out.push_back(o->hasRect() ? std::optional(o->rect()) : std::nullopt);
+  return out;
+}
+
+}  // namespace
+
+// The pass keeps what it learnt of the tree between frames; after any change a pass that starts
+// afresh must find nothing to move.
+TEST_F(Layout, AKeptLayoutFollowsEveryChangeOfTheTree) {
+  DisplayObject& list = box(canvas, "list", {0, 0}, {300, 0});
+  list.rect().anchorMin = list.rect().anchorMax = list.rect().pivot = {0, 1};
+  auto& column = list.add<VerticalLayoutGroup>();
+  column.spacing = 5;
+  column.childControlWidth = column.childControlHeight = true;
+  column.childForceExpandHeight = false;
+  auto& fitter = list.add<ContentSizeFitter>();
+  fitter.verticalFit = FitMode::PreferredSize;
+  DisplayObject& other = box(canvas, "other", {400, 0}, {300, 600});
+  other.add<VerticalLayoutGroup>().childForceExpandHeight = false;
+  std::vector<DisplayObject*> rows;
+  for (int i = 0; i < 5; ++i) rows.push_back(&box(list, "row", {0, 0}, {1, 1}));
+  for (int i = 0; i < 4; ++i) element(*rows[static_cast<std::size_t>(i)], -1, 40.0f + 10.0f * static_cast<float>(i));
+  auto& label = filling(*rows[4], "label").add<engine::Text>();
+  label.text = "one two three";
+  label.fontSize = 20;
+  auto& row = rows[4]->add<HorizontalLayoutGroup>();
+  row.childControlWidth = row.childControlHeight = true;
+  t.frame();
+
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  };
+  const std::vector<Change> changes = {
+      {"a row deactivated", [&] { rows[1]->setActive(false); }},
+      {"the row activated again", [&] { rows[1]->setActive(true); }},
+      {"a row added", [&] { element(box(list, "added", {0, 0}, {1, 1}), -1, 70); }},
+      {"an element attached", [&] { element(rows[4]->addChild("icon"), 30, 30); }},
+      {"an element destroyed", [&] { t.world.destroy(rows[3]->get<LayoutElement>()); }},
+      {"a row destroyed", [&] { t.world.destroy(*rows[0]); }},
+      {"a row moved first", [&] { rows[3]->setSiblingIndex(0); }},
+      {"a row moved to another holder", [&] { rows[2]->setParent(&other, false); }},
+      {"a rectangle removed", [&] { rows[1]->removeRect(); }},
+      {"a rectangle added", [&] { rows[1]->addRect(); }},
+      {"an element that stops counting", [&] { rows[3]->add<LayoutElement>().ignoreLayout = true; }},
+      {"it counts again", [&] { rows[3]->get<LayoutElement>().ignoreLayout = false; }},
+      {"a preferred size", [&] { rows[2]->get<LayoutElement>().preferredHeight = 90; }},
+      {"a label's text", [&] { label.text = "one two three four five six"; }},
+      {"the fitter turned off", [&] { fitter.verticalFit = FitMode::Unconstrained; }},
+      {"the group destroyed", [&] { t.world.destroy(column); }},
+  };
+  for (const auto& change : changes) {
+    change.make();
+    t.frames(2);  // what is destroyed goes at the end of the first
+    const auto kept = rectsOf(t.world);
+    engine::UiSystem fresh;
+    fresh.layout(t.world);
+    EXPECT_EQ(rectsOf(t.world), kept) << change.what;
+  }
 }
