@@ -64,7 +64,7 @@ void VideoController::setUp() {
   startRoutine(PlayVideo(source));
   setControlsShown(true);
   loadingIcon->setActive(true);
-  UpdateSliderTime(static_cast<float>(static_cast<double>(player->frameCount())) / player->frameRate());
+  UpdateSliderTime(clipSeconds());
   playButton->setActive(false);
   lastTouch = w.localClock();
 }
@@ -101,7 +101,7 @@ engine::Routine VideoController::PlayVideo(std::string url) {
     co_await engine::nextFrame();
   }
   isPreparing = false;
-  UpdateSliderTime(static_cast<float>(static_cast<double>(player->frameCount())) / player->frameRate());
+  UpdateSliderTime(clipSeconds());
   player->Play();
   if (engine::AudioSource* s = audioSource.get()) s->Play();
 }
@@ -167,6 +167,11 @@ void VideoController::DirectSeekVideo() {
   player->setTime(value);
   if (engine::AudioSource* s = audioSource.get()) s->setTime(value);
   setText(*currentTimeText, engine::durationText(value));
+}
+
+// The clip's length as its frames give it; the slider's range.
+float VideoController::clipSeconds() const {
+  return static_cast<float>(static_cast<double>(player->frameCount())) / player->frameRate();
 }
 
 void VideoController::UpdateSliderTime(float length) {
