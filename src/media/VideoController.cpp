@@ -7,6 +7,7 @@
 #include "platform/core/World.h"
 #include "platform/io/Log.h"
 #include "platform/io/SystemServices.h"
+#include "platform/media/LoadingIcon.h"
 #include "platform/media/VideoClip.h"
 #include "platform/movie/MoviePlayer.h"
 #include "platform/ui/Slider.h"
@@ -124,9 +125,7 @@ void VideoController::tick() {
     loadingIcon->setActive(true);
     setText(*currentTimeText, kZeroTime);
     setText(*totalTimeText, kZeroTime);
-    engine::DisplayObject& icon = *loadingIcon;
-    const float degrees = kLoadingTurnDegreesPerSecond * w.deltaTime();
-    icon.setLocalRotation(icon.localRotation() * glm::angleAxis(glm::radians(degrees), engine::Vector3(0, 0, 1)));
+    engine::turnLoadingIcon(*loadingIcon, kLoadingTurnDegreesPerSecond, w.deltaTime());
   } else {
     loadingIcon->setActive(false);
   }
