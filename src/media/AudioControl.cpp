@@ -8,6 +8,7 @@
 #include "navigation/Drawables.h"
 #include "navigation/LoadData.h"
 #include "platform/core/World.h"
+#include "platform/media/LoadingIcon.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
@@ -70,8 +71,7 @@ void AudioControl::tick() {
   engine::DisplayObject& b = *button;
   if (!p->clipLoaded()) {
     navigation::showPicture(b, "ui/loading");
-    const float degrees = kLoadingTurnDegreesPerSecond * world().deltaTime();
-    b.setLocalRotation(b.localRotation() * glm::angleAxis(glm::radians(degrees), engine::Vector3(0, 0, 1)));
+    engine::turnLoadingIcon(b, kLoadingTurnDegreesPerSecond, world().deltaTime());
   } else if (!buttonChangedOnce) {
     b.setLocalRotation(engine::Quaternion(1, 0, 0, 0));
     setButton("ui/Pause", &AudioControl::Pause);

@@ -7,6 +7,7 @@
 #include "platform/core/World.h"
 #include "platform/io/Log.h"
 #include "platform/io/SystemServices.h"
+#include "platform/media/LoadingIcon.h"
 #include "platform/media/VideoClip.h"
 #include "platform/movie/MoviePlayer.h"
 #include "platform/ui/Slider.h"
@@ -64,7 +65,7 @@ void VideoController::setUp() {
   startRoutine(PlayVideo(source));
   setControlsShown(true);
   loadingIcon->setActive(true);
-  UpdateSliderTime(static_cast<float>(static_cast<double>(player->frameCount())) / player->frameRate());
+  UpdateSliderTime(clipSeconds());
   playButton->setActive(false);
   lastTouch = w.localClock();
 }
@@ -101,7 +102,7 @@ engine::Routine VideoController::PlayVideo(std::string url) {
     co_await engine::nextFrame();
   }
   isPreparing = false;
-  UpdateSliderTime(static_cast<float>(static_cast<double>(player->frameCount())) / player->frameRate());
+  UpdateSliderTime(clipSeconds());
   player->Play();
   if (engine::AudioSource* s = audioSource.get()) s->Play();
 }
@@ -124,9 +125,7 @@ void VideoController::tick() {
     loadingIcon->setActive(true);
     setText(*currentTimeText, kZeroTime);
     setText(*totalTimeText, kZeroTime);
-    engine::DisplayObject& icon = *loadingIcon;
-    const float degrees = kLoadingTurnDegreesPerSecond * w.deltaTime();
-    icon.setLocalRotation(icon.localRotation() * glm::angleAxis(glm::radians(degrees), engine::Vector3(0, 0, 1)));
+    engine::turnLoadingIcon(*loadingIcon, kLoadingTurnDegreesPerSecond, w.deltaTime());
   } else {
     loadingIcon->setActive(false);
   }
@@ -167,6 +166,11 @@ void VideoController::DirectSeekVideo() {
   player->setTime(value);
   if (engine::AudioSource* s = audioSource.get()) s->setTime(value);
   setText(*currentTimeText, engine::durationText(value));
+}
+
+// The clip's length as its frames give it; the slider's range.
+float VideoController::clipSeconds() const {
+  return static_cast<float>(static_cast<double>(player->frameCount())) / player->frameRate();
 }
 
 void VideoController::UpdateSliderTime(float length) {

@@ -49,6 +49,7 @@ class VideoController : public engine::Component {
   void destroyed() override;
 
  private:
+  float clipSeconds() const;
   void UpdateSliderTime(float length);
   static engine::Routine PlayVideoFromURL(std::string url);
   engine::Routine PlayVideo(std::string url);

@@ -2,23 +2,14 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <gtest/gtest.h>
 
-#include "navigation/LoadData.h"
-#include "navigation/SettingsLoader.h"
-#include "navigation/Undo.h"
-#include "platform/core/World.h"
-#include "platform/io/Log.h"
+#include "DrivenApp.h"
 #include "platform/ui/Text.h"
 
 namespace mediatest {
 
 VideoApp::VideoApp(const std::vector<std::string>& sources, bool drawn, engine::Vector2 screen) {
-  engine::Log::instance().setEcho(false);
-  engine::Log::instance().clear();
-  LoadData::ResetState();
-  SettingsLoader::settings.reset();
-  Assets::Scripts::Undo::stack.clear();
+  resetProcessState();
   content_.write("data/settings.xml", R"(<?xml version="1.0" encoding="utf-8"?>
 <settings><title>Videos</title><defaultLanguage>en</defaultLanguage></settings>)");
   std::string buttons;
@@ -87,18 +78,9 @@ void VideoApp::addClip(const std::string& relative, const std::filesystem::path&
   std::filesystem::copy_file(file, content_.path / relative, std::filesystem::copy_options::overwrite_existing);
 }
 
-void VideoApp::run(std::string_view commands) {
-  std::istringstream lines{std::string(commands)};
-  std::string line;
-  while (std::getline(lines, line)) EXPECT_TRUE(driver_->execute(line)) << line << "\n" << out_.str();
-}
+void VideoApp::run(std::string_view commands) { runCommands(*driver_, out_, commands); }
 
-engine::DisplayObject& VideoApp::at(std::string_view target) {
-  auto t = guide::parseTarget(target);
-  engine::DisplayObject* o = t ? guide::resolveTarget(world(), *t) : nullptr;
-  if (o == nullptr) throw std::runtime_error("no object " + std::string(target));
-  return *o;
-}
+engine::DisplayObject& VideoApp::at(std::string_view target) { return objectAt(world(), target); }
 
 std::string VideoApp::text(std::string_view target) { return at(target).get<engine::Text>().text; }
 

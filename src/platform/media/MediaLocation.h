@@ -18,6 +18,7 @@ struct MediaLocation {
     return m;
   }
   bool isWeb() const { return !address.empty(); }
+  bool operator==(const MediaLocation&) const = default;
   // For log lines: the file's name, or the address.
   std::string name() const { return isWeb() ? address : file.filename().string(); }
 };

@@ -31,8 +31,7 @@ void VideoPlayer::Prepare() {
     if (!std::exchange(nothingToPlayLogged_, true)) log(describe() + " has no clip to play");
     return;
   }
-  const bool same = where.file == source_.file && where.address == source_.address;
-  if (same && (stream_ || failed_)) return;
+  if (where == source_ && (stream_ || failed_)) return;
   stream_.reset();
   source_ = where;
   prepared_ = failed_ = ended_ = false;
@@ -76,9 +75,14 @@ void VideoPlayer::routeSound() {
   if (a != nullptr && sound_ && trackEnabled_ && a->clip != sound_) a->clip = sound_;
 }
 
-AudioSource* VideoPlayer::soundClock() const {
+AudioSource* VideoPlayer::routedSound() const {
   AudioSource* a = target_.get();
-  return a != nullptr && sound_ && trackEnabled_ && a->clip == sound_ && a->isPlaying() ? a : nullptr;
+  return a != nullptr && sound_ && trackEnabled_ && a->clip == sound_ ? a : nullptr;
+}
+
+AudioSource* VideoPlayer::soundClock() const {
+  AudioSource* a = routedSound();
+  return a != nullptr && a->isPlaying() ? a : nullptr;
 }
 
 void VideoPlayer::Play() {
@@ -95,8 +99,8 @@ void VideoPlayer::startPlaying() {
   if (ended_) setTime(0);
   playing_ = true;
   routeSound();
-  AudioSource* a = target_.get();
-  if (a == nullptr || !sound_ || !trackEnabled_ || a->clip != sound_ || a->isPlaying()) return;
+  AudioSource* a = routedSound();
+  if (a == nullptr || a->isPlaying()) return;
   if (std::abs(static_cast<double>(a->time()) - time_) > kInStep) a->setTime(static_cast<float>(time_));
   a->Play();
 }

@@ -79,7 +79,9 @@ class VideoPlayer : public Visual {
   void becomePrepared();
   void fail(const std::string& reason);
   void startPlaying();
-  // The audio player that plays this clip's sound now, if any: it is the clock then.
+  // The audio player this clip's sound track goes to, if it has been given the track.
+  AudioSource* routedSound() const;
+  // The routed audio player while it plays, if any: it is the clock then.
   AudioSource* soundClock() const;
   void routeSound();
   std::string sourceName() const;

@@ -3,6 +3,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/DurationText.h"
 #include "platform/core/World.h"
+#include "platform/media/LoadingIcon.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
@@ -88,10 +89,7 @@ void MoviePlayer::follow(const VideoPlayer& video) {
   pauseButton_->setActive(video.isPlaying());
   DisplayObject& loading = *loading_;
   loading.setActive(!video.isPrepared());
-  if (!video.isPrepared()) {
-    const float degrees = -kLoadingTurnDegreesPerSecond * world().deltaTime();
-    loading.setLocalRotation(loading.localRotation() * glm::angleAxis(glm::radians(degrees), Vector3(0, 0, 1)));
-  }
+  if (!video.isPrepared()) turnLoadingIcon(loading, -kLoadingTurnDegreesPerSecond, world().deltaTime());
   auto& slider = slider_->get<Slider>();
   slider.setMaxValue(static_cast<float>(video.length()));
   // Not while the user holds the slider: the handle stays under the finger.
