@@ -11,14 +11,15 @@ guides=("$@")
 [ ${#guides[@]} -gt 0 ] || guides=("$top/build/release/src/app/guide")
 runs="${RUNS:-10}"
 work="$(mktemp -d)"
-display=":$((100 + RANDOM % 800))"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=""
+trap '[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+# The server picks a free display and writes its number to the pipe, so runs side by side never meet.
+mkfifo "$work/display.fifo"
+exec 3<> "$work/display.fifo"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
 xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 50); do
-  [ -e "/tmp/.X11-unix/X${display#:}" ] && break
-  sleep 0.1
-done
+read -r -t 10 number <&3 || { echo "the virtual display did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+display=":$number"
 
 now() { date +%s.%N; }
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else printf "%.1f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }

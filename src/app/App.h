@@ -12,10 +12,8 @@
 #include "platform/ui/UiSystem.h"
 
 namespace guide {
-class LiveReload;
-}
 
-namespace guide {
+class LiveReload;
 
 struct AppOptions {
   std::filesystem::path content = "content";

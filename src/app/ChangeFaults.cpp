@@ -22,9 +22,11 @@ std::string shown(const fs::path& file, const fs::path& content) {
   return relative.generic_string();
 }
 
-std::string at(const std::string& file, const Entities::ReadError& e) {
-  return file + ":" + std::to_string(e.line) + ":" + std::to_string(e.column) + ": " + e.message;
+std::string at(const std::string& file, int line, int column, const std::string& message) {
+  return file + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + message;
 }
+
+std::string at(const std::string& file, const Entities::ReadError& e) { return at(file, e.line, e.column, e.message); }
 
 // Parses the stage or template again; none when it reads.
 std::optional<std::string> parseFault(const engine::ResourceId& id, engine::FileAssets& assets, const fs::path& content) {
@@ -33,7 +35,7 @@ std::optional<std::string> parseFault(const engine::ResourceId& id, engine::File
     if (id.kind == engine::ResourceKind::Stage) assets.stage(id.path.substr(std::string_view("stages/").size()));
     else assets.templateAt(id.path);
   } catch (const engine::DataFileError& e) {
-    return shown(e.file, content) + ":" + std::to_string(e.line) + ":" + std::to_string(e.column) + ": " + e.message;
+    return at(shown(e.file, content), e.line, e.column, e.message);
   } catch (const std::exception& e) {
     return e.what();
   }

@@ -13,8 +13,7 @@ namespace guide {
 // opened as a visitor first meets it, settled, drawn, and written to OUT/LANGUAGE/. The same
 // screen's languages are drawn one after another, so its pictures are decoded once; a picture is
 // drawn only from a copy of the size that screen asks for, so a shot does not depend on the
-// shots before it. The log's
-// echo is off meanwhile: each shot carries the lines its drawing wrote.
+// shots before it. The log's echo is off meanwhile: each shot carries the lines its drawing wrote.
 class LocalPainter final : public ShotPainter {
  public:
   LocalPainter(App& app, Drawing& drawing, std::filesystem::path out);

@@ -1,6 +1,8 @@
 #include "app/Registration.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "media/Registration.h"
 #include "navigation/Registration.h"
@@ -17,6 +19,15 @@
 #include "shortcuts/Registration.h"
 
 namespace guide {
+
+namespace {
+
+// A count as the inspector shows it: an int, held at the largest one.
+int shownCount(std::uint64_t n) {
+  return static_cast<int>(std::min<std::uint64_t>(n, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
 
 void registerComponents() {
   static bool done = false;
@@ -37,9 +48,9 @@ void registerComponents() {
       .shown("time", "float", [](const engine::VideoPlayer& v) { return static_cast<float>(v.time()); })
       .shown("pictureTime", "float",
              [](const engine::VideoPlayer& v) { return v.picture() ? static_cast<float>(v.picture()->time) : -1.0f; })
-      .shown("frameCount", "int", [](const engine::VideoPlayer& v) { return static_cast<int>(std::min<std::uint64_t>(v.frameCount(), 2147483647u)); })
+      .shown("frameCount", "int", [](const engine::VideoPlayer& v) { return shownCount(v.frameCount()); })
       .shown("frameRate", "float", [](const engine::VideoPlayer& v) { return v.frameRate(); })
-      .shown("droppedPictures", "int", [](const engine::VideoPlayer& v) { return static_cast<int>(std::min<std::uint64_t>(v.droppedPictures(), 2147483647u)); });
+      .shown("droppedPictures", "int", [](const engine::VideoPlayer& v) { return shownCount(v.droppedPictures()); });
   engine::registerMovieComponents();
   navigation::registerNavigation();
   services::registerServices();

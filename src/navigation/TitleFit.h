@@ -8,7 +8,6 @@
 #include "platform/ui/TextFit.h"
 
 namespace engine {
-class DisplayObject;
 class Text;
 }  // namespace engine
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "FileContents.h"
 #include "app/ContactSheet.h"
 #include "app/LocalPainter.h"
 #include "app/Registration.h"
@@ -16,13 +17,7 @@ namespace guide {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string read(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using guide::testing::fileContents;
 
 class Sheet : public ::testing::Test {
  protected:
@@ -52,8 +47,8 @@ class Sheet : public ::testing::Test {
     engine::Log::instance().setEcho(true);
   }
   void write(const std::string& file, const std::string& text) { std::ofstream(root_ / "content" / file) << text; }
-  std::string content(const std::string& file) { return read(root_ / "content" / file); }
-  std::string shot(const std::string& name) { return read(root_ / "out/en" / name); }
+  std::string content(const std::string& file) { return fileContents(root_ / "content" / file); }
+  std::string shot(const std::string& name) { return fileContents(root_ / "out/en" / name); }
 
   const fs::path root_ = fs::temp_directory_path() / ("guide-sheet-" + std::to_string(::getpid()));
   std::ostringstream err_;
@@ -79,7 +74,7 @@ TEST_F(Sheet, OnlyTheShotsMadeOfAChangedFileAreDrawnAgain) {
   write("Pictures/photo.png", content("Pictures/photo.png"));
   sheet_->changed({"Pictures/photo.png"}, *app_);
   EXPECT_EQ(sheet_->update(*painter_), 3);
-  EXPECT_NE(read(root_ / "out/index.html").find("list-other.png"), std::string::npos);
+  EXPECT_NE(fileContents(root_ / "out/index.html").find("list-other.png"), std::string::npos);
 }
 
 TEST_F(Sheet, AChangeThatDoesNotReadIsToldAndItsShotsStay) {

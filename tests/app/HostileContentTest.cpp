@@ -15,7 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "FileContents.h"
+
 namespace fs = std::filesystem;
+using guide::testing::fileContents;
 
 namespace {
 
@@ -60,13 +63,6 @@ std::string png(std::uint32_t width, std::uint32_t height, bool realData) {
   return out + pngChunk("IDAT", compressed) + pngChunk("IEND", "");
 }
 
-std::string contentsOf(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 void write(const fs::path& file, const std::string& bytes) {
   fs::remove(file);
   std::ofstream(file, std::ios::binary) << bytes;
@@ -84,7 +80,7 @@ void link(const fs::path& file, const fs::path& to) {
 
 // The document with an element put in just before its body.
 void beforeBody(const fs::path& file, const std::string& element) {
-  std::string text = contentsOf(file);
+  std::string text = fileContents(file);
   text.insert(text.find("<body>"), element);
   write(file, text);
 }
@@ -153,7 +149,7 @@ GuideRun runGuide(const Guide& guide, const std::string& arguments, const std::s
   for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
   const int status = ::pclose(pipe);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.err = contentsOf(errors);
+  run.err = fileContents(errors);
   return run;
 }
 
@@ -214,17 +210,17 @@ const HostileCase kCases[] = {
     {"a valid PNG of 20000x20000", [](const Guide& g) { write(g / "Pictures/tile.png", png(20000, 20000, true)); },
      "", "Pictures/tile", "declares 20000x20000 pixels", "Pictures/tile.png", "declares 20000x20000 pixels"},
     {"a JPEG whose frame claims 60000x60000",
-     [](const Guide& g) { write(g / "Pictures/photo.jpg", jpegClaiming(contentsOf(g / "Pictures/photo.jpg"), 60000, 60000)); },
+     [](const Guide& g) { write(g / "Pictures/photo.jpg", jpegClaiming(fileContents(g / "Pictures/photo.jpg"), 60000, 60000)); },
      kOpenPlace, "Pictures/photo", "declares 60000x60000 pixels", "Pictures/photo.jpg", "declares 60000x60000"},
     {"a truncated JPEG",
      [](const Guide& g) {
-       const std::string jpeg = contentsOf(g / "Pictures/photo.jpg");
+       const std::string jpeg = fileContents(g / "Pictures/photo.jpg");
        write(g / "Pictures/photo.jpg", jpeg.substr(0, jpeg.size() / 2));
      },
      kOpenPlace, "Pictures/photo", "is cut short", "Pictures/photo.jpg", "is cut short"},
     {"a truncated PNG",
      [](const Guide& g) {
-       const std::string picture = contentsOf(g / "Pictures/tile.png");
+       const std::string picture = fileContents(g / "Pictures/tile.png");
        write(g / "Pictures/tile.png", picture.substr(0, picture.size() - 20));
      },
      "", "Pictures/tile", "is cut short", "Pictures/tile.png", "is cut short"},
@@ -255,7 +251,7 @@ const HostileCase kCases[] = {
      kOpenPlace, "data/en/place", "the document is 17.0 MB", "data/en/place.xml", "the document is 17.0 MB"},
     {"a document in invalid UTF-8",
      [](const Guide& g) {
-       std::string text = contentsOf(g / "data/en/place.xml");
+       std::string text = fileContents(g / "data/en/place.xml");
        text.replace(text.find("Place"), 5, "Pl\xC3\x28" "ce");
        write(g / "data/en/place.xml", text);
      },

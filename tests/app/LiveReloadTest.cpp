@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "FileContents.h"
 #include "app/Driver.h"
 #include "app/Registration.h"
 #include "platform/io/Log.h"
@@ -17,15 +18,9 @@ namespace guide {
 namespace {
 
 namespace fs = std::filesystem;
+using guide::testing::fileContents;
 
 const fs::path kSource = GUIDE_SOURCE_DIR;
-
-std::string read(const fs::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
   const std::size_t at = text.find(from);
@@ -75,7 +70,7 @@ class LiveGuide : public ::testing::Test {
     fs::create_directories((content_ / file).parent_path());
     std::ofstream(content_ / file) << text;
   }
-  std::string original(const std::string& file) { return read(kSource / "tests/fixtures/app/live" / file); }
+  std::string original(const std::string& file) { return fileContents(kSource / "tests/fixtures/app/live" / file); }
   std::string title() { return ask("find header/Title"); }
   bool rebuilt() { return ask("log").find("the screen is built again") != std::string::npos; }
 
@@ -112,7 +107,7 @@ TEST_F(LiveGuide, AChangeThatDoesNotReadKeepsTheScreenAndSaysWhyOnScreenAndInThe
 }
 
 TEST_F(LiveGuide, EachKindOfFileThatDoesNotReadIsToldAtItsPlace) {
-  const std::string stage = read(kSource / "resources/stages/list.stage");
+  const std::string stage = fileContents(kSource / "resources/stages/list.stage");
   const struct {
     const char* file;
     std::string text;
@@ -126,7 +121,7 @@ TEST_F(LiveGuide, EachKindOfFileThatDoesNotReadIsToldAtItsPlace) {
        "data/en/places.xml:"},
   };
   for (const auto& c : cases) {
-    const std::string before = original(c.file).empty() ? read(kSource / "resources" / c.file) : original(c.file);
+    const std::string before = original(c.file).empty() ? fileContents(kSource / "resources" / c.file) : original(c.file);
     write(c.file, c.text);
     ask("frames 1");
     const std::string log = ask("log");
@@ -140,11 +135,11 @@ TEST_F(LiveGuide, EachKindOfFileThatDoesNotReadIsToldAtItsPlace) {
 }
 
 TEST_F(LiveGuide, TheScreensStageAndTemplatesAreReadAgain) {
-  const std::string stage = read(kSource / "resources/stages/list.stage");
+  const std::string stage = fileContents(kSource / "resources/stages/list.stage");
   write("stages/list.stage", replaced(stage, "spacing=\"8\"", "spacing=\"40\""));
   ask("frames 1");
   EXPECT_NE(ask("find slider").find("\"spacing\": 40"), std::string::npos);
-  const std::string bar = read(kSource / "resources/Prefabs/Screen.template");
+  const std::string bar = fileContents(kSource / "resources/Prefabs/Screen.template");
   write("Prefabs/Screen.template", replaced(bar, "fontSize=\"52\"", "fontSize=\"30\""));
   ask("frames 1");
   EXPECT_NE(title().find("\"fontSize\": 30"), std::string::npos) << title();
@@ -161,12 +156,12 @@ TEST_F(LiveGuide, ChangesThatDoNotConcernTheScreenLeaveIt) {
   const std::string object = ask("find listItem#0");
   // Another screen's document, a stage not showing, a file no screen reads.
   write("data/en/other.xml", replaced(original("data/en/other.xml"), "<title>Other</title>", "<title>Else</title>"));
-  write("stages/info.stage", read(kSource / "resources/stages/info.stage"));
+  write("stages/info.stage", fileContents(kSource / "resources/stages/info.stage"));
   write("notes.txt~", "draft");
   ask("frames 1");
   EXPECT_FALSE(rebuilt());
   // A picture the screen shows.
-  write("Pictures/photo.png", read(kSource / "tests/fixtures/app/live/Pictures/photo.png"));
+  write("Pictures/photo.png", fileContents(kSource / "tests/fixtures/app/live/Pictures/photo.png"));
   ask("frames 1");
   EXPECT_TRUE(rebuilt());
   EXPECT_EQ(ask("find listItem#0"), object);

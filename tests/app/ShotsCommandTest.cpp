@@ -6,19 +6,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
+#include "FileContents.h"
+
 namespace fs = std::filesystem;
+using guide::testing::fileContents;
 
 namespace {
-
-std::string contentsOf(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 struct ShotsRun {
   int status = -1;
@@ -35,7 +30,7 @@ ShotsRun shots(const fs::path& content, const fs::path& out, int jobs) {
   ShotsRun run;
   const int status = std::system(command.c_str());
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.err = contentsOf(errors);
+  run.err = fileContents(errors);
   return run;
 }
 
@@ -54,7 +49,7 @@ TEST(ShotsCommand, SeveralProcessesWriteAndTellWhatOneDoes) {
   // A second language whose main screen shows a picture that does not decode (a log line) and
   // whose other screens fall back to the first language's.
   fs::create_directories(content / "data/de");
-  std::string main = contentsOf(content / "data/en/main.xml");
+  std::string main = fileContents(content / "data/en/main.xml");
   main.replace(main.find("Pictures/photo"), 14, "Pictures/junk");
   std::ofstream(content / "Pictures/junk.png") << "not a picture";
   std::ofstream(content / "data/de/main.xml") << main;
@@ -70,7 +65,7 @@ TEST(ShotsCommand, SeveralProcessesWriteAndTellWhatOneDoes) {
   for (const auto& entry : fs::recursive_directory_iterator(root / "one")) {
     if (!entry.is_regular_file()) continue;
     const fs::path relative = fs::relative(entry.path(), root / "one");
-    EXPECT_TRUE(contentsOf(root / "three" / relative) == contentsOf(entry.path())) << relative << " differs";
+    EXPECT_TRUE(fileContents(root / "three" / relative) == fileContents(entry.path())) << relative << " differs";
     pictures += relative.extension() == ".png";
   }
   EXPECT_EQ(pictures, 6);

@@ -3,14 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
+#include "../FileContents.h"
 #include "CheckRun.h"
 
 namespace guide::check {
 namespace {
 
 namespace fs = std::filesystem;
+using guide::testing::fileContents;
 using guide::testing::ExpectedFinding;
 
 const fs::path kMedia = guide::testing::kCheckFixtures / "media";
@@ -41,13 +42,6 @@ TEST(MediaFaults, EachIsReportedOnceAtItsPlace) {
   EXPECT_EQ(run.findings.size(), kMediaFaults.size()) << run.output;  // the framed cube and the voice are fine
 }
 
-std::string readFile(const fs::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // The view is the model stage's own: a guide that brings its own model stage is held against it.
 TEST(MediaFaults, FramingFollowsTheModelStagesCamera) {
   const struct {
@@ -58,7 +52,7 @@ TEST(MediaFaults, FramingFollowsTheModelStagesCamera) {
       {"distanceMin=\"150\" distanceMax=\"600\"", "distanceMin=\"1\" distanceMax=\"20000\"", {"raised"}},
       {"fieldOfView=\"45\"", "fieldOfView=\"5\"", {"framed", "huge", "raised", "tiny"}},
   };
-  const std::string stage = readFile(guide::testing::kAppResources / "stages/model.stage");
+  const std::string stage = fileContents(guide::testing::kAppResources / "stages/model.stage");
   for (const auto& c : cases) {
     const fs::path guide = fs::temp_directory_path() / ("guide-framing-" + std::to_string(::getpid()));
     fs::remove_all(guide);

@@ -61,6 +61,13 @@ QuadCommand solid(Rect r, Color c) {
   return q;
 }
 
+// A quad showing a stream texture, tinted.
+QuadCommand streamQuad(Rect r, StreamSource source, Color tint = kWhite) {
+  QuadCommand q = solid(r, tint);
+  q.texture = std::move(source);
+  return q;
+}
+
 TEST_F(HeadlessRender, QuadsLandWhereTheirCornersSayWithOriginLowerLeft) {
   DrawList list;
   list.add(solid({{0, 0}, {40, 30}}, {1, 0, 0, 1}));
@@ -161,10 +168,8 @@ TEST_F(HeadlessRender, StreamTexturesShowTheirLatestFrameUpright) {
   // 1x2: a white row over a red row.
   const std::uint8_t frame1[] = {255, 255, 255, 255, 255, 0, 0, 255};
   r.updateStreamTexture(video, {1, 2}, frame1);
-  QuadCommand q = solid({{0, 0}, {120, 80}}, kWhite);
-  q.texture = StreamSource{video, nullptr, 0};
   DrawList list;
-  list.add(q);
+  list.add(streamQuad({{0, 0}, {120, 80}}, {video, nullptr, 0}));
   auto rgb = frame(list);
   EXPECT_EQ(at(rgb, 60, 75), (std::array<int, 3>{255, 255, 255}));
   EXPECT_EQ(at(rgb, 60, 5), (std::array<int, 3>{255, 0, 0}));
@@ -186,17 +191,13 @@ TEST_F(HeadlessRender, SolidAndTexturedQuadsInterleavedDrawInListOrder) {
   const std::uint8_t bluePixel[] = {0, 0, 255, 255}, whitePixel[] = {255, 255, 255, 255};
   r.updateStreamTexture(blue, {1, 1}, bluePixel);
   r.updateStreamTexture(white, {1, 1}, whitePixel);
-  auto textured = [](Rect box, StreamTextureId id, Color tint) {
-    QuadCommand q = solid(box, tint);
-    q.texture = StreamSource{id, nullptr, 0};
-    return q;
-  };
   DrawList list;
   list.add(solid({{0, 0}, {120, 80}}, {1, 0, 0, 1}));
-  list.add(textured({{20, 0}, {100, 80}}, blue, kWhite));
+  list.add(streamQuad({{20, 0}, {100, 80}}, {blue, nullptr, 0}));
   list.add(solid({{40, 0}, {80, 80}}, {0, 1, 0, 1}));
-  list.add(textured({{50, 0}, {70, 80}}, white, {1, 1, 0, 0.5f}));  // blended again after the opaque green
-  list.add(textured({{55, 0}, {65, 80}}, blue, kWhite));
+  // Blended again after the opaque green.
+  list.add(streamQuad({{50, 0}, {70, 80}}, {white, nullptr, 0}, {1, 1, 0, 0.5f}));
+  list.add(streamQuad({{55, 0}, {65, 80}}, {blue, nullptr, 0}));
   const auto rgb = frame(list);
   EXPECT_EQ(at(rgb, 10, 40), (std::array<int, 3>{255, 0, 0}));
   EXPECT_EQ(at(rgb, 30, 40), (std::array<int, 3>{0, 0, 255}));
@@ -216,10 +217,9 @@ TEST_F(HeadlessRender, AStreamWhoseFramesComeWithTheListShowsEachNewOneAndGoesWh
   picture->width = 1;
   picture->height = 2;
   picture->rgba = {255, 255, 255, 255, 255, 0, 0, 255};  // a white row over a red row
-  QuadCommand q = solid({{0, 0}, {120, 80}}, kWhite);
-  q.texture = StreamSource{video, picture, 1};
+  const Rect whole{{0, 0}, {120, 80}};
   DrawList list;
-  list.add(q);
+  list.add(streamQuad(whole, {video, picture, 1}));
   auto rgb = frame(list);
   EXPECT_EQ(at(rgb, 60, 75), (std::array<int, 3>{255, 255, 255}));
   EXPECT_EQ(at(rgb, 60, 5), (std::array<int, 3>{255, 0, 0}));
@@ -227,15 +227,12 @@ TEST_F(HeadlessRender, AStreamWhoseFramesComeWithTheListShowsEachNewOneAndGoesWh
   rgb = frame(list);
   EXPECT_EQ(at(rgb, 60, 75), (std::array<int, 3>{255, 255, 255})) << "the same serial: the same upload";
   DrawList next;
-  q.texture = StreamSource{video, picture, 2};
-  next.add(q);
+  next.add(streamQuad(whole, {video, picture, 2}));
   rgb = frame(next);
   EXPECT_EQ(at(rgb, 60, 75), (std::array<int, 3>{0, 0, 255}));
   frame(DrawList{});  // not drawn: its texture goes
-  auto empty = std::make_shared<StreamFrame>();
-  q.texture = StreamSource{video, empty, 3};
   DrawList again;
-  again.add(q);
+  again.add(streamQuad(whole, {video, std::make_shared<StreamFrame>(), 3}));
   rgb = frame(again);
   EXPECT_EQ(at(rgb, 60, 75), (std::array<int, 3>{0, 0, 0})) << "gone, and a frame without pixels draws nothing";
 }

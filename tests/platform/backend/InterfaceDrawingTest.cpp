@@ -1,39 +1,17 @@
 // Interface components drawn through the world's frame, headless: what they describe is what shows.
-#include <gtest/gtest.h>
-
-#include <memory>
-
-#include "TestPictures.h"
-#include "platform/backend/headless/HeadlessBackend.h"
-#include "platform/core/World.h"
-#include "platform/io/Log.h"
+#include "HeadlessInterface.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiSystem.h"
 
 namespace engine::backend {
 namespace {
 
 using Rgb = std::array<int, 3>;
 
-class InterfaceDrawing : public ::testing::Test {
+class InterfaceDrawing : public HeadlessInterface {
  protected:
-  void SetUp() override {
-    Log::instance().setEcho(false);
-    store_.addRoot(folder_.path());
-    try {
-      graphics_ = HeadlessBackend::create(store_, {120, 80});
-    } catch (const BackendError& e) {
-      GTEST_SKIP() << "no offscreen GL context: " << e.what();
-    }
-    ui_.setTextMeasurer(&graphics_->textMeasurer());
-    graphics_->drawSystem().addSource(ui_);
-    world_.setScreenSize({120, 80});
-    world_.addSystem(&graphics_->drawSystem());
-    screen_ = &world_.createRoot("Screen");
-    screen_->addRect({{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
-  }
+  void SetUp() override { open(); }
 
   // A child placed by its lower-left corner and size, in screen pixels.
   DisplayObject& box(DisplayObject& parent, const char* name, Vector2 at, Vector2 size) {
@@ -49,13 +27,6 @@ class InterfaceDrawing : public ::testing::Test {
                            static_cast<std::size_t>(x)) * 3;
     return {rgb[i], rgb[i + 1], rgb[i + 2]};
   }
-
-  fixtures::TempFolder folder_;
-  ResourceStore store_;
-  std::unique_ptr<HeadlessBackend> graphics_;
-  UiSystem ui_;
-  World world_;
-  DisplayObject* screen_ = nullptr;
 };
 
 TEST_F(InterfaceDrawing, ImagesAndLabelsDrawInFindOrderLaterOnTop) {

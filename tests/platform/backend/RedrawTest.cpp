@@ -1,41 +1,22 @@
 // A window draws only the frames whose picture would differ from the one on screen; headless
 // draws every frame.
-#include <gtest/gtest.h>
-
-#include <memory>
-
-#include "TestPictures.h"
-#include "platform/backend/headless/HeadlessBackend.h"
-#include "platform/core/World.h"
-#include "platform/io/Log.h"
+#include "HeadlessInterface.h"
 #include "platform/scene3d/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiSystem.h"
 
 namespace engine::backend {
 namespace {
 
-class Redraw : public ::testing::Test {
+class Redraw : public HeadlessInterface {
  protected:
   void SetUp() override {
-    Log::instance().setEcho(false);
-    store_.addRoot(folder_.path());
     ASSERT_TRUE(fixtures::writePicture(folder_.path() / "photo.png", 64, 48, {0.2f, 0.4f, 0.6f, 1}));
     RendererOptions options = HeadlessBackend::defaultOptions();
     options.pictureMode = PictureLoader::Mode::Background;  // as in a window: decodes arrive later
-    try {
-      graphics_ = HeadlessBackend::create(store_, {120, 80}, options);
-    } catch (const BackendError& e) {
-      GTEST_SKIP() << "no offscreen GL context: " << e.what();
-    }
+    open(std::move(options));
+    if (IsSkipped()) return;
     draws().setRedraw(DrawSystem::Redraw::OnChange);
-    ui_.setTextMeasurer(&graphics_->textMeasurer());
-    draws().addSource(ui_);
-    world_.setScreenSize({120, 80});
-    world_.addSystem(&draws());
-    screen_ = &world_.createRoot("Screen");
-    screen_->addRect({{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
     box_ = &screen_->addChild("Box");
     box_->addRect({{0, 0}, {0, 0}, {0, 0}, {10, 10}, {40, 30}});
     image_ = &box_->add<Image>();
@@ -50,12 +31,6 @@ class Redraw : public ::testing::Test {
     return draws().drewLastFrame();
   }
 
-  fixtures::TempFolder folder_;
-  ResourceStore store_;
-  std::unique_ptr<HeadlessBackend> graphics_;
-  UiSystem ui_;
-  World world_;
-  DisplayObject* screen_ = nullptr;
   DisplayObject* box_ = nullptr;
   Image* image_ = nullptr;
   Text* label_ = nullptr;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -17,12 +16,6 @@ namespace {
 constexpr double kPreroll = 0.2;
 // A sound that ends this much before its stated length has probably lost its end.
 constexpr double kShortBy = 0.5;
-
-std::string seconds(double s) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", s);
-  return text;
-}
 
 }  // namespace
 
@@ -78,7 +71,7 @@ void FfmpegAudioDecoder::noteProblem(std::string problem) {
 void FfmpegAudioDecoder::noteDamage(int code) {
   if (damageReported_) return;
   damageReported_ = true;
-  noteProblem("Damaged sound data in " + where_.name() + " near " + seconds(decodedUntil_) + " s (" +
+  noteProblem("Damaged sound data in " + where_.name() + " near " + secondsText(decodedUntil_) + " s (" +
               avError(code) + "): skipped");
 }
 
@@ -86,8 +79,8 @@ void FfmpegAudioDecoder::checkLength() {
   const double length = container_->length();
   if (shortReported_ || length <= 0 || decodedUntil_ >= length - kShortBy) return;
   shortReported_ = true;
-  noteProblem("The sound " + where_.name() + " ends at " + seconds(decodedUntil_) + " s of its " +
-              seconds(length) + " s: the file may be cut short");
+  noteProblem("The sound " + where_.name() + " ends at " + secondsText(decodedUntil_) + " s of its " +
+              secondsText(length) + " s: the file may be cut short");
 }
 
 bool FfmpegAudioDecoder::nextFrame() {

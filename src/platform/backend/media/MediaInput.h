@@ -58,5 +58,7 @@ class MediaInput {
 
 // FFmpeg's text for an error code.
 std::string avError(int code);
+// A time in seconds as the decoders' problems give it: one decimal.
+std::string secondsText(double seconds);
 
 }  // namespace engine::backend

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <thread>
@@ -23,12 +22,6 @@ constexpr int kMaxThreads = 4;
 constexpr std::size_t kRowAlign = 64;  // bytes
 // A clip whose pictures end this much before its stated length has probably lost its end.
 constexpr double kShortBy = 0.5;
-
-std::string seconds(double s) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", s);
-  return text;
-}
 
 // Clockwise degrees that stand the picture upright, from the stream's display matrix.
 int rotationOf(const AVStream& stream) {
@@ -137,15 +130,16 @@ void FfmpegVideoDecoder::noteDamage(int code) {
   if (damageReported_) return;
   damageReported_ = true;
   if (!problem_)
-    problem_ = "Damaged picture data in " + name_ + " near " + seconds(decodedUntil_) + " s (" + avError(code) + "): skipped";
+    problem_ = "Damaged picture data in " + name_ + " near " + secondsText(decodedUntil_) + " s (" + avError(code) +
+               "): skipped";
 }
 
 bool FfmpegVideoDecoder::next(VideoPicture& picture) {
   for (;;) {
     if (!feed_.next([this](int code) { noteDamage(code); })) {
       if (!problem_ && info_.length > 0 && decodedUntil_ < info_.length - kShortBy && !dropBefore_)
-        problem_ = "The clip " + name_ + " ends at " + seconds(decodedUntil_) + " s of its " + seconds(info_.length) +
-                   " s: the file may be cut short";
+        problem_ = "The clip " + name_ + " ends at " + secondsText(decodedUntil_) + " s of its " +
+                   secondsText(info_.length) + " s: the file may be cut short";
       return false;
     }
     const double tick = av_q2d(format_->streams[streamIndex_]->time_base);

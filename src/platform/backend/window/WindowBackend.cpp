@@ -35,11 +35,6 @@ double wallClock() {
 
 }  // namespace
 
-std::unique_ptr<WindowBackend> WindowBackend::open(const ResourceStore& store, WindowOptions options) {
-  EarlyParts early = prepare(store, options);
-  return open(std::move(early), std::move(options));
-}
-
 EarlyParts WindowBackend::prepare(const ResourceStore& store, const WindowOptions& options) {
   // Without a display the video layer may still "open" a window nobody can see (an offscreen or
   // framebuffer driver) and the guide would run unseen forever.

@@ -27,11 +27,9 @@ struct WindowOptions {
 // or the world's next due time, so an idle screen costs next to nothing.
 class WindowBackend : public Backend {
  public:
-  // Throws BackendError when there is no display or no window or GL context can be made. The
-  // store must outlive this.
-  static std::unique_ptr<WindowBackend> open(const ResourceStore& store, WindowOptions options = {});
-  // The same in two steps: the parts that need no window (throws BackendError when there is no
-  // display to open one on), then the window on them, with the same options.
+  // In two steps: the parts that need no window (throws BackendError when there is no display to
+  // open one on; the store must outlive them), then the window on them, with the same options
+  // (throws BackendError when no window or GL context can be made).
   static EarlyParts prepare(const ResourceStore& store, const WindowOptions& options = {});
   static std::unique_ptr<WindowBackend> open(EarlyParts early, WindowOptions options = {});
 
