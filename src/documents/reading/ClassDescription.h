@@ -33,9 +33,9 @@ enum class ValueKind : std::uint8_t {
 
 struct ClassDescription;
 
-// Reading a record member, whatever its holder type.
-struct RecordAccess {
-    const void* (*view)(const void* member);    // the record, or nullptr when there is none
+// Reading what a member holds, whatever its holder type: a record, or the list of a wrapped list.
+struct HolderAccess {
+    const void* (*view)(const void* member);    // what it holds, or nullptr when it holds nothing
 };
 
 // Access to a std::vector<R>.
@@ -43,11 +43,6 @@ struct ListAccess {
     void* (*append)(void* list);                // appends a default item and returns it
     std::size_t (*size)(const void* list);
     const void* (*at)(const void* list, std::size_t index);
-};
-
-// Reading a std::optional<std::vector<R>>.
-struct WrappedAccess {
-    const void* (*view)(const void* member);    // the list, or nullptr when there is none
 };
 
 struct FieldDescription {
@@ -64,9 +59,9 @@ struct FieldDescription {
     const void* (*constMember)(const void* owner) = nullptr;
     const ClassDescription* itemClass = nullptr;  // Record and both lists
     std::string_view itemElement;                 // WrappedList
-    const RecordAccess* record = nullptr;
+    const HolderAccess* record = nullptr;
     const ListAccess* list = nullptr;             // RepeatedList, and the list of a WrappedList
-    const WrappedAccess* wrapped = nullptr;
+    const HolderAccess* wrapped = nullptr;        // WrappedList
 };
 
 struct ClassDescription {
@@ -160,16 +155,16 @@ bool store(void* owner, std::string_view content) {
     return value.has_value();
 }
 
-template <class R>
-inline constexpr RecordAccess optionalRecordAccess{
+template <class T>
+inline constexpr HolderAccess optionalAccess{
     [](const void* member) -> const void* {
-        const auto& holder = *static_cast<const std::optional<R>*>(member);
+        const auto& holder = *static_cast<const std::optional<T>*>(member);
         return holder ? &*holder : nullptr;
     },
 };
 
 template <class R>
-inline constexpr RecordAccess valueRecordAccess{
+inline constexpr HolderAccess valueRecordAccess{
     [](const void* member) -> const void* { return member; },
 };
 
@@ -179,14 +174,6 @@ inline constexpr ListAccess listAccess{
     [](const void* list) -> std::size_t { return static_cast<const std::vector<R>*>(list)->size(); },
     [](const void* list, std::size_t index) -> const void* {
         return &(*static_cast<const std::vector<R>*>(list))[index];
-    },
-};
-
-template <class R>
-inline constexpr WrappedAccess wrappedAccess{
-    [](const void* member) -> const void* {
-        const auto& holder = *static_cast<const std::optional<std::vector<R>>*>(member);
-        return holder ? &*holder : nullptr;
     },
 };
 
@@ -231,7 +218,7 @@ constexpr FieldDescription field(std::string_view element, std::string_view prop
         description.kind = ValueKind::Record;
         description.enter = &detail::enter<Owner, Member>;
         description.itemClass = &Describe<Record>::value;
-        description.record = &detail::optionalRecordAccess<Record>;
+        description.record = &detail::optionalAccess<Record>;
     } else {
         static_assert(Described<M>, "member type has no document description");
         description.kind = ValueKind::Record;
@@ -259,7 +246,7 @@ constexpr FieldDescription wrappedField(std::string_view element, std::string_vi
     description.itemClass = &Describe<Item>::value;
     description.itemElement = itemElement;
     description.list = &detail::listAccess<Item>;
-    description.wrapped = &detail::wrappedAccess<Item>;
+    description.wrapped = &detail::optionalAccess<std::vector<Item>>;
     return description;
 }
 

@@ -10,6 +10,15 @@ struct Rect {
   Vector2 size() const { return max - min; }
   Vector2 center() const { return (min + max) * 0.5f; }
   bool contains(Vector2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+  // Whether the two share any area.
+  bool overlaps(const Rect& o) const {
+    return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
+  }
+  // The part the two share; empty (max at min) where they do not meet.
+  Rect intersect(const Rect& o) const {
+    const Vector2 low = glm::max(min, o.min);
+    return {low, glm::max(glm::min(max, o.max), low)};
+  }
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 

@@ -35,17 +35,9 @@ struct DrawContext {
   DrawList* atEnd = nullptr;
 
   // What of the screen the object's drawing can reach: the clip, and never past the screen.
-  Rect visibleArea() const {
-    if (!clip) return screen;
-    return {glm::max(clip->min, screen.min),
-            glm::max(glm::min(clip->max, screen.max), glm::max(clip->min, screen.min))};
-  }
+  Rect visibleArea() const { return clip ? clip->intersect(screen) : screen; }
   // Whether a drawing within these bounds (screen pixels) would show nothing at all.
-  bool hidden(const Rect& bounds) const {
-    const Rect area = visibleArea();
-    return !(bounds.max.x > area.min.x && bounds.min.x < area.max.x && bounds.max.y > area.min.y &&
-             bounds.min.y < area.max.y);
-  }
+  bool hidden(const Rect& bounds) const { return !bounds.overlaps(visibleArea()); }
 };
 
 }  // namespace engine

@@ -139,4 +139,10 @@ std::vector<RichTextTag> richTextTags(std::string_view text) {
   return tags;
 }
 
+std::vector<TextRun> labelRuns(std::string_view text, bool richText, const TextStyle& base) {
+  if (richText) return parseRichText(text, base);
+  if (text.empty()) return {};
+  return {{std::string(text), base}};
+}
+
 }  // namespace engine

@@ -15,6 +15,10 @@ namespace engine {
 // the end. Neighbouring runs of the same style are merged; empty runs are dropped.
 std::vector<TextRun> parseRichText(std::string_view text, const TextStyle& base);
 
+// A label's runs: its tags read with richText, otherwise the whole text in the base style (no run
+// for an empty text).
+std::vector<TextRun> labelRuns(std::string_view text, bool richText, const TextStyle& base);
+
 // A stretch of a label's text that parseRichText reads as a tag, from its '<' to just past its '>'.
 struct RichTextTag {
   std::size_t begin = 0;

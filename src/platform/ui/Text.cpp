@@ -9,8 +9,7 @@ namespace engine {
 const std::vector<TextRun>& Text::runs() const {
   const TextStyle style = baseStyle();
   if (parsed_ && parsedVersion_ == text.version() && parsedStyle_ == style && parsedRich_ == richText) return runs_;
-  if (richText) runs_ = parseRichText(text, style);
-  else runs_ = text.empty() ? std::vector<TextRun>{} : std::vector<TextRun>{{text, style}};
+  runs_ = labelRuns(text, richText, style);
   parsedVersion_ = text.version();
   parsedStyle_ = style;
   parsedRich_ = richText;
@@ -39,9 +38,8 @@ const Text::Wrapped& Text::wrapped(float width, const TextMeasurer& measurer) co
     return *wrapped_;
   ++layouts_;
   auto block = std::make_shared<TextBlock>(blockOf(r, {width, 0}, wrap, {0, 0}, measurer));
-  Wrapped w{parses_, &measurer, width, wrap, linesExtent(block->lines), lineOffsets(*block), nullptr};
-  w.block = std::move(block);
-  wrapped_ = std::move(w);
+  // Braced members are made in order: the block is read before it is moved.
+  wrapped_ = Wrapped{parses_, &measurer, width, wrap, linesExtent(block->lines), lineOffsets(*block), std::move(block)};
   return *wrapped_;
 }
 

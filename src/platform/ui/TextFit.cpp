@@ -18,10 +18,8 @@ constexpr std::string_view kEllipsis = "\xE2\x80\xA6";
 
 Vector2 extentOf(std::string_view text, bool richText, TextStyle style, float fontSize, const TextMeasurer& measurer) {
   style.size = fontSize;
-  std::vector<TextRun> runs;
-  if (richText) runs = parseRichText(text, style);
-  else if (!text.empty()) runs.push_back({std::string(text), style});
-  return linesExtent(breakLines(runs, std::numeric_limits<float>::infinity(), false, measurer));
+  return linesExtent(
+      breakLines(labelRuns(text, richText, style), std::numeric_limits<float>::infinity(), false, measurer));
 }
 
 bool fits(Vector2 extent, Vector2 box) { return extent.x <= box.x + kSlack && extent.y <= box.y + kSlack; }
