@@ -25,11 +25,6 @@ std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; 
 
 std::string whole(float units) { return std::to_string(std::lround(units)); }
 
-std::vector<engine::TextRun> runsOf(const engine::Text& label) {
-  if (label.richText) return engine::parseRichText(label.text, label.baseStyle());
-  return {engine::TextRun{label.text, label.baseStyle()}};
-}
-
 // What a text too wide or too tall for its box does on the screen, with the advice.
 struct Overflow {
   std::string_view wide;
@@ -42,7 +37,7 @@ std::optional<std::string> misfit(const engine::Text& label, engine::Vector2 box
                                   const Overflow& overflow) {
   if (box.x <= 0 || box.y <= 0) return std::nullopt;  // not laid out: nothing to hold it against
   const std::string size = " at font size " + whole(label.fontSize);
-  const std::vector<engine::TextRun> runs = runsOf(label);
+  const std::vector<engine::TextRun> runs = engine::labelRuns(label.text, label.richText, label.baseStyle());
   if (label.wrap) {
     for (const engine::TextRun& run : runs) {
       std::size_t start = 0;

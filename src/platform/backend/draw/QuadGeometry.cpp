@@ -7,16 +7,6 @@
 
 namespace engine::backend {
 
-bool overlaps(const Rect& a, const Rect& b) {
-  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
-Rect intersection(const Rect& a, const Rect& b) {
-  Rect r{glm::max(a.min, b.min), glm::min(a.max, b.max)};
-  r.max = glm::max(r.max, r.min);
-  return r;
-}
-
 bool finite(const Corners& c) {
   for (const Vector2& p : c)
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
@@ -29,12 +19,12 @@ int pixelsAlong(Vector2 edge) {
 }
 
 bool quadShows(const QuadCommand& quad, const Rect& frame) {
-  const Rect visible = quad.clip ? intersection(*quad.clip, frame) : frame;
+  const Rect visible = quad.clip ? quad.clip->intersect(frame) : frame;
   if (quad.clip) {
     const PixelBox box = pixelBoxOf(visible);
     if (box.width <= 0 || box.height <= 0) return false;
   }
-  return finite(quad.corners) && overlaps(boundsOf(quad.corners), visible);
+  return finite(quad.corners) && boundsOf(quad.corners).overlaps(visible);
 }
 
 PixelSize pictureSizeOnScreen(const QuadCommand& quad, const PictureSource& picture) {

@@ -4,9 +4,6 @@
 
 namespace engine::backend {
 
-bool overlaps(const Rect& a, const Rect& b);
-// Empty (max at min) where they do not meet.
-Rect intersection(const Rect& a, const Rect& b);
 bool finite(const Corners& c);
 // A side of a quad in whole pixels, for choosing a decode size.
 int pixelsAlong(Vector2 edge);

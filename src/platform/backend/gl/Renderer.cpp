@@ -149,7 +149,7 @@ bool Renderer::buildQuads(const DrawList& list, Rect frame) {
 std::optional<PixelBox> Renderer::clipFor(const std::optional<Rect>& clip, Rect frame, bool& empty) const {
   empty = false;
   if (!clip) return std::nullopt;
-  const Rect r = intersection(*clip, frame);
+  const Rect r = clip->intersect(frame);
   const PixelBox box = pixelBoxOf(r);
   empty = box.width <= 0 || box.height <= 0;
   return box;
@@ -213,7 +213,7 @@ bool Renderer::addText(const TextCommand& t, Rect frame) {
     ++stats_.culled;
     return true;
   }
-  const Rect visible = t.clip ? intersection(*t.clip, frame) : frame;
+  const Rect visible = t.clip ? t.clip->intersect(frame) : frame;
   const Corners& c = t.corners;
   const Vector2 box = t.block->box;
   const Vector2 ex = box.x > 0 ? (c[1] - c[0]) / box.x : Vector2(1, 0);
@@ -241,7 +241,7 @@ bool Renderer::addText(const TextCommand& t, Rect frame) {
     const float w = static_cast<float>(ag->box.width) * k, h = static_cast<float>(ag->box.height) * k;
     const Vector2 ll = pen + ux * left + uy * (top - h);
     const Corners quad{ll, ll + ux * w, ll + ux * w + uy * h, ll + uy * h};
-    if (!overlaps(boundsOf(quad), visible)) continue;
+    if (!boundsOf(quad).overlaps(visible)) continue;
     const float u0 = static_cast<float>(ag->box.x) / atlasW;
     const float u1 = static_cast<float>(ag->box.x + ag->box.width) / atlasW;
     const float vTop = static_cast<float>(ag->box.y) / atlasH;
