@@ -43,6 +43,14 @@ DisplayObject* DisplayObject::findChild(std::string_view name) const {
   return nullptr;
 }
 
+DisplayObject* DisplayObject::findDescendant(std::string_view name) const {
+  for (const auto& c : children_) {
+    if (c->name_ == name) return c.get();
+    if (DisplayObject* d = c->findDescendant(name)) return d;
+  }
+  return nullptr;
+}
+
 std::size_t DisplayObject::siblingIndex() const {
   const auto& list = parent_ != nullptr ? parent_->children_ : world_->roots();
   for (std::size_t i = 0; i < list.size(); ++i)

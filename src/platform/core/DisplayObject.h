@@ -49,6 +49,8 @@ class DisplayObject {
   std::size_t childCount() const { return children_.size(); }
   DisplayObject& child(std::size_t index) const;  // throws Failure when out of range
   DisplayObject* findChild(std::string_view name) const;
+  // The first object of the name below this one, depth first, inactive ones included.
+  DisplayObject* findDescendant(std::string_view name) const;
   const std::vector<std::unique_ptr<DisplayObject>>& children() const { return children_; }
   std::size_t siblingIndex() const;
   void setSiblingIndex(std::size_t index);

@@ -13,14 +13,6 @@ namespace {
 
 constexpr float kLoadingTurnDegreesPerSecond = 90;
 
-DisplayObject* findBelow(const DisplayObject& root, std::string_view name) {
-  for (const auto& c : root.children()) {
-    if (c->name() == name) return c.get();
-    if (DisplayObject* d = findBelow(*c, name)) return d;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 Weak<MoviePlayer> MoviePlayer::open(World& world, const std::string& address) {
@@ -32,7 +24,7 @@ Weak<MoviePlayer> MoviePlayer::open(World& world, const std::string& address) {
 }
 
 DisplayObject& MoviePlayer::part(const char* name) const {
-  DisplayObject* found = findBelow(object(), name);
+  DisplayObject* found = object().findDescendant(name);
   if (found == nullptr) throw Failure(std::string("the movie player has no '") + name + "'");
   return *found;
 }

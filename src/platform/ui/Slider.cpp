@@ -10,17 +10,6 @@
 #include "platform/ui/ScreenGeometry.h"
 
 namespace engine {
-namespace {
-
-DisplayObject* findDescendant(const DisplayObject& root, std::string_view name) {
-  for (const auto& c : root.children()) {
-    if (c->name() == name) return c.get();
-    if (DisplayObject* d = findDescendant(*c, name)) return d;
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 float Slider::normalizedValue() const {
   if (maxValue_ == minValue_) return 0;
@@ -83,10 +72,10 @@ void Slider::lateTick() { updateVisuals(); }
 
 void Slider::findParts() {
   if (!fillRect) {
-    DisplayObject* fill = findDescendant(object(), "Fill");
-    fillRect = ObjectRef(fill != nullptr ? fill : findDescendant(object(), "Fill Area"));
+    DisplayObject* fill = object().findDescendant("Fill");
+    fillRect = ObjectRef(fill != nullptr ? fill : object().findDescendant("Fill Area"));
   }
-  if (!handleRect) handleRect = ObjectRef(findDescendant(object(), "Handle"));
+  if (!handleRect) handleRect = ObjectRef(object().findDescendant("Handle"));
 }
 
 int Slider::axis() const {
