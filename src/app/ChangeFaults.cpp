@@ -22,11 +22,9 @@ std::string shown(const fs::path& file, const fs::path& content) {
   return relative.generic_string();
 }
 
-std::string at(const std::string& file, int line, int column, const std::string& message) {
-  return file + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + message;
+std::string at(const std::string& file, const Entities::ReadError& e) {
+  return engine::placeInFile(file, e.line, e.column, e.message);
 }
-
-std::string at(const std::string& file, const Entities::ReadError& e) { return at(file, e.line, e.column, e.message); }
 
 // Parses the stage or template again; none when it reads.
 std::optional<std::string> parseFault(const engine::ResourceId& id, engine::FileAssets& assets, const fs::path& content) {
@@ -35,7 +33,7 @@ std::optional<std::string> parseFault(const engine::ResourceId& id, engine::File
     if (id.kind == engine::ResourceKind::Stage) assets.stage(id.path.substr(std::string_view("stages/").size()));
     else assets.templateAt(id.path);
   } catch (const engine::DataFileError& e) {
-    return at(shown(e.file, content), e.line, e.column, e.message);
+    return engine::placeInFile(shown(e.file, content), e.line, e.column, e.message);
   } catch (const std::exception& e) {
     return e.what();
   }

@@ -8,6 +8,7 @@
 #include "navigation/Undo.h"
 #include "platform/core/StartupTimes.h"
 #include "platform/core/World.h"
+#include "platform/io/DataFileError.h"
 #include "platform/io/Log.h"
 #include "platform/io/Preferences.h"
 #include "platform/io/ResourceStore.h"
@@ -61,8 +62,7 @@ void LoadData::setUp() {
     reading.reset();
     if (!scene) {
       const auto& e = scene.error();
-      throw engine::Failure(documentPath() + ":" + std::to_string(e.line) + ":" + std::to_string(e.column) + ": " +
-                            e.message);
+      throw engine::Failure(engine::placeInFile(documentPath(), e.line, e.column, e.message));
     }
     const navigation::ScreenLayout* layout = navigation::screenLayout(kind);
     if (layout == nullptr) throw engine::Failure("no layout for the screen kind " + kind);

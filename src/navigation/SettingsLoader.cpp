@@ -7,6 +7,7 @@
 #include "navigation/LoadData.h"
 #include "platform/core/StartupTimes.h"
 #include "platform/core/World.h"
+#include "platform/io/DataFileError.h"
 #include "platform/io/Log.h"
 #include "platform/io/Preferences.h"
 #include "platform/io/ResourceStore.h"
@@ -57,7 +58,7 @@ bool SettingsLoader::Deserialization() {
   auto document = Assets::Scripts::Entities::readSettings(*read.bytes);
   if (!document) {
     const auto& e = document.error();
-    engine::log("data/settings:" + std::to_string(e.line) + ":" + std::to_string(e.column) + ": " + e.message);
+    engine::log(engine::placeInFile("data/settings", e.line, e.column, e.message));
     return false;
   }
   settings = std::shared_ptr<const Settings>(document.take());

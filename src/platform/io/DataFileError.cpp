@@ -2,8 +2,12 @@
 
 namespace engine {
 
+std::string placeInFile(const std::string& file, int line, int column, const std::string& what) {
+  return file + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + what;
+}
+
 DataFileError::DataFileError(const std::string& f, int l, int c, const std::string& what)
-    : Failure(f + ":" + std::to_string(l) + ":" + std::to_string(c) + ": " + what), file(f), line(l), column(c),
+    : Failure(placeInFile(f, l, c, what)), file(f), line(l), column(c),
       message(what) {}
 
 }  // namespace engine
